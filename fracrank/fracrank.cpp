@@ -1,14 +1,6 @@
 // fracrank: the rank-th smallest fraction in (0, 1] whose denominator is at
 // most a bound, among the reduced fractions with denominators up to 1000.
-#include <cerrno>
-#include <cstdarg>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#ifndef VERSION
-#define VERSION "dev"
-#endif
+#include "util.hpp"
 
 namespace {
 
@@ -45,168 +37,45 @@ void gen(link *p, link *q) {
   gen(m, q);
 }
 
-const char *prog = "fracrank";
-long query; // the query being read, counted from 1
-
-[[noreturn]] void fail(const char *fmt, ...) {
-  fflush(stdout);
-  fprintf(stderr, "%s: query %ld: ", prog, query);
-  va_list ap;
-  va_start(ap, fmt);
-  vfprintf(stderr, fmt, ap);
-  va_end(ap);
-  fputc('\n', stderr);
-  exit(1);
-}
-
-// The next byte of standard input, or EOF. getc() hands over what has
-// arrived, so that a query typed at a terminal is answered at once.
-int get() {
-  int c = getc(stdin);
-  if (c == EOF && ferror(stdin)) {
-    fflush(stdout);
-    fprintf(stderr, "%s: read error: %s\n", prog, strerror(errno));
-    exit(1);
-  }
-  return c;
-}
-
-bool space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-// The first bytes of the token last read, and its whole length.
-unsigned char tok[24];
-size_t toklen;
-
-// The token last read, for a diagnostic: non-printable bytes and " \ as
-// \xHH, and "..." when it is longer than what was kept.
-const char *quoted() {
-  static char s[sizeof tok * 4 + 4];
-  char *p = s;
-  for (size_t i = 0; i < toklen && i < sizeof tok; i++) {
-    int c = tok[i];
-    bool plain = c >= ' ' && c <= '~' && c != '"' && c != '\\';
-    p += sprintf(p, plain ? "%c" : "\\x%02x", c);
-  }
-  strcpy(p, toklen > sizeof tok ? "..." : "");
-  return s;
-}
-
-enum { got, none, notint, outside };
-
-// Reads the next white-space separated token as a 32-bit signed integer.
-int readint(int *v) {
-  int c;
-  do
-    c = get();
-  while (space(c));
-  if (c == EOF)
-    return none;
-  bool neg = c == '-', digits = false, junk = false;
-  long long x = 0;
-  for (toklen = 0; c != EOF && !space(c); c = get()) {
-    if (toklen < sizeof tok)
-      tok[toklen] = static_cast<unsigned char>(c);
-    if (c >= '0' && c <= '9') {
-      digits = true;
-      if (x <= 1LL << 31)
-        x = x * 10 + (c - '0');
-    } else if (toklen > 0 || (c != '-' && c != '+')) {
-      junk = true;
-    }
-    toklen++;
-  }
-  if (junk || !digits)
-    return notint;
-  if (x > (neg ? 1LL << 31 : (1LL << 31) - 1))
-    return outside;
-  *v = static_cast<int>(neg ? -x : x);
-  return got;
-}
-
-void expect(int r, const char *what) {
-  if (r == none)
-    fail("input ends before the %s", what);
-  if (r == notint)
-    fail("expected an integer, found \"%s\"", quoted());
-  if (r == outside)
-    fail("\"%s\" is not a number from -2147483648 to 2147483647", quoted());
-}
-
-[[noreturn]] void writefail() {
-  fprintf(stderr, "%s: write error: %s\n", prog, strerror(errno));
-  exit(1);
-}
-
-// Flushes standard output: a failed write is an error, not a success.
-int finish() {
-  if (fflush(stdout) != 0 || ferror(stdout))
-    writefail();
-  return 0;
-}
-
-int usage(const char *arg);
+const char help[] =
+    "usage: fracrank < queries\n"
+    "Reads pairs of integers, a denominator bound and a rank, and prints for "
+    "each\n"
+    "the rank-th smallest fraction in (0, 1] whose denominator is at most "
+    "the\n"
+    "bound (denominators go up to 1000), as num/den on a line.\n"
+    "Example: echo '5 5  7 3' | fracrank   prints 1/2 and 1/5.\n";
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc > 1)
-    return usage(argv[1]);
+  setup(argc, argv, "fracrank", "query", help);
 
   link head;
   head.put();
   link *found = head.next;
   gen(&head, head.next);
 
-  // admits[d]: how many fractions have a denominator of d or less.
-  static long admits[order + 1];
-  for (link *p = head.next; p; p = p->next)
-    admits[p->den]++;
-  for (int d = 1; d <= order; d++)
-    admits[d] += admits[d - 1];
-
-  int bound, rank, r;
-  while ((r = readint(&bound)) != none) {
-    query++;
-    expect(r, "bound");
-    expect(readint(&rank), "rank");
-    long most = bound < 1 ? 0 : admits[bound < order ? bound : order];
-    if (rank > most)
-      fail("rank %d is beyond the %ld fractions that bound %d admits", rank,
-           most, bound);
+  int bound, rank;
+  for (item = 1; readint(&bound, "bound"); item++) {
+    if (!readint(&rank, "rank"))
+      fail(lastline(), "input ends before the rank");
+    // The walk counts the fractions that the bound admits; running off the
+    // end of the chain means the rank is beyond them.
     link *cur = head.next;
-    for (int idx = 1; idx <= rank; cur = cur->next)
+    int idx = 1;
+    for (; idx <= rank && cur; cur = cur->next)
       if (cur->den <= bound) {
         idx++;
         found = cur;
       }
-    if (printf("%d/%d\n", found->num, found->den) < 0)
-      writefail(); // stop at once, however much input is left
+    if (idx <= rank)
+      fail(markline(), "rank %d is beyond the %d fractions that bound %d admits",
+           rank, idx - 1, bound);
+    outu(static_cast<unsigned>(found->num));
+    outc('/');
+    outu(static_cast<unsigned>(found->den));
+    outc('\n');
   }
   return finish();
 }
-
-namespace {
-
-int usage(const char *arg) {
-  if (strcmp(arg, "--help") == 0) {
-    printf("usage: %s < queries\n"
-           "Reads pairs of integers, a denominator bound and a rank, and "
-           "prints for each\n"
-           "the rank-th smallest fraction in (0, 1] whose denominator is at "
-           "most the\n"
-           "bound (denominators go up to 1000), as num/den on a line.\n"
-           "Example: echo '5 5  7 3' | %s   prints 1/2 and 1/5.\n",
-           prog, prog);
-    return finish();
-  }
-  if (strcmp(arg, "--version") == 0) {
-    printf("%s %s\n", prog, VERSION);
-    return finish();
-  }
-  fprintf(stderr,
-          "%s: reads standard input and takes no arguments (try --help)\n",
-          prog);
-  return 2;
-}
-
-} // namespace

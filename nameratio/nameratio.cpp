@@ -1,19 +1,8 @@
 // nameratio: for each pair of names, the smaller of their letter-sum digits
 // as a percentage of the larger.
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-
-#include <unistd.h>
-
-#ifndef VERSION
-#define VERSION "dev"
-#endif
+#include "util.hpp"
 
 namespace {
-
-const char *prog = "nameratio";
 
 // Lower-cases s in place, without a branch: cases mix unpredictably in names.
 void StringLower(char *s) {
@@ -45,35 +34,14 @@ int sumdig(int v) {
   return sum;
 }
 
-[[noreturn]] void fail(const char *what) {
-  int e = errno;
-  fflush(stdout);
-  fprintf(stderr, "%s: %s error: %s\n", prog, what, strerror(e));
-  exit(1);
-}
-
-// Reads into `to` what standard input hands over next, at most `size` bytes;
-// 0 at its end. One read() each, not fread(), which would wait for a full
-// buffer: input typed at a terminal is answered at once.
-size_t chunk(void *to, size_t size) {
-  static bool ended;
-  ssize_t n = 0;
-  while (!ended && (n = read(0, to, size)) < 0 && errno == EINTR) {
-  }
-  if (n < 0) {
-    fail("read");
-  }
-  ended = n == 0;
-  return static_cast<size_t>(n);
-}
-
-// One chunk of input, and room for a zero byte after it.
+// One chunk of input, and room for a zero byte after it. The names are
+// lower-cased and cut where they lie, so this reader keeps its own buffer.
 char buf[(1 << 16) + 1];
 size_t pos, len;
 
 bool fill() {
   pos = 0;
-  len = chunk(buf, sizeof buf - 1);
+  len = readin(buf, sizeof buf - 1);
   return len > 0;
 }
 
@@ -122,50 +90,21 @@ const char *answer(int x, int y) {
   return line;
 }
 
-// Flushes standard output: a failed write is an error, not a success.
-int finish() {
-  if (fflush(stdout) != 0 || ferror(stdout))
-    fail("write");
-  return 0;
-}
-
-int usage(const char *arg);
+const char help[] =
+    "usage: nameratio < names\n"
+    "Reads lines in pairs, one name per line. Each name's letter sum (a = 1 "
+    "to\n"
+    "z = 26, case ignored, other bytes ignored) is reduced to one digit by "
+    "repeated\n"
+    "digit sums; prints the smaller digit as a percentage of the larger.\n"
+    "Example: printf 'abc\\nz\\n' | nameratio   prints 75.00 %.\n";
 
 } // namespace
 
 int main(int argc, char **argv) {
-  if (argc > 1)
-    return usage(argv[1]);
+  setup(argc, argv, "nameratio", "pair", help);
   int x, y;
   while ((x = name()) >= 0 && (y = name()) >= 0)
-    if (fputs(answer(x, y), stdout) == EOF)
-      fail("write");
+    outs(answer(x, y));
   return finish();
 }
-
-namespace {
-
-int usage(const char *arg) {
-  if (strcmp(arg, "--help") == 0) {
-    printf("usage: %s < names\n"
-           "Reads lines in pairs, one name per line. Each name's letter sum "
-           "(a = 1 to\n"
-           "z = 26, case ignored, other bytes ignored) is reduced to one digit "
-           "by repeated\n"
-           "digit sums; prints the smaller digit as a percentage of the "
-           "larger.\n"
-           "Example: printf 'abc\\nz\\n' | %s   prints 75.00 %%.\n",
-           prog, prog);
-    return finish();
-  }
-  if (strcmp(arg, "--version") == 0) {
-    printf("%s %s\n", prog, VERSION);
-    return finish();
-  }
-  fprintf(stderr,
-          "%s: reads standard input and takes no arguments (try --help)\n",
-          prog);
-  return 2;
-}
-
-} // namespace

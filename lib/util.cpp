@@ -1,0 +1,193 @@
+#include "util.hpp"
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdlib>
+
+#include <unistd.h>
+
+#ifndef VERSION
+#define VERSION "dev"
+#endif
+
+const char *prog = "";
+const char *unit = "";
+long item;
+
+unsigned char ibuf[(1 << 16) + 1] = {' '};
+const unsigned char *ip = ibuf, *iend = ibuf;
+const unsigned char *tokat;
+
+unsigned char tok[24];
+size_t toklen, tokdigits;
+unsigned long long tokval;
+
+char obuf[1 << 16];
+size_t oused;
+
+namespace {
+
+long lines;    // the line feeds of the chunks before this one
+long tokline;  // the marked token's line, once its chunk is gone
+int last = '\n'; // the last byte of the chunks before this one
+
+// The line feeds from p to e. A byte-wide count over at most 255 bytes at a
+// time lets the compiler compare 16 bytes at once: the count costs about a
+// hundredth of reading the input.
+long feeds(const unsigned char *p, const unsigned char *e) {
+  long n = 0;
+  while (p < e) {
+    const unsigned char *stop = e - p > 255 ? p + 255 : e;
+    unsigned char k = 0;
+    for (; p < stop; p++)
+      k += *p == '\n';
+    n += k;
+  }
+  return n;
+}
+
+// Hands the answers due to standard output; false when that fails.
+bool drain() {
+  bool ok = fwrite(obuf, 1, oused, stdout) == oused;
+  oused = 0;
+  return fflush(stdout) == 0 && ok;
+}
+
+} // namespace
+
+void setup(int argc, char **argv, const char *name, const char *word,
+           const char *help) {
+  prog = name;
+  unit = word;
+  if (argc == 1)
+    return;
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    fputs(help, stdout);
+    exit(finish());
+  }
+  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
+    printf("%s %s\n", prog, VERSION);
+    exit(finish());
+  }
+  fprintf(stderr,
+          "%s: reads standard input and takes no arguments (try --help)\n",
+          prog);
+  exit(2);
+}
+
+void fail(long line, const char *fmt, ...) {
+  if (!drain())
+    writefail();
+  fprintf(stderr, "%s: line %ld: %s %ld: ", prog, line, unit, item);
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  fputc('\n', stderr);
+  exit(1);
+}
+
+void writefail() {
+  int e = errno;
+  fprintf(stderr, "%s: write error: %s\n", prog, strerror(e));
+  exit(1);
+}
+
+void oflush() {
+  if (fwrite(obuf, 1, oused, stdout) != oused)
+    writefail();
+  oused = 0;
+}
+
+int finish() {
+  oflush();
+  if (fflush(stdout) != 0 || ferror(stdout))
+    writefail();
+  return 0;
+}
+
+size_t readin(void *to, size_t size) {
+  static bool ended; // a terminal may give more after its end of input
+  if (ended)
+    return 0;
+  oflush();
+  ssize_t n;
+  while ((n = read(0, to, size)) < 0 && errno == EINTR) {
+  }
+  if (n < 0) {
+    int e = errno;
+    drain(); // the read error is the one to report, even if this fails too
+    fprintf(stderr, "%s: read error: %s\n", prog, strerror(e));
+    exit(1);
+  }
+  ended = n == 0;
+  return static_cast<size_t>(n);
+}
+
+bool refill() {
+  if (tokat) { // the marked token's chunk goes: its line is taken now
+    long k = feeds(ibuf, tokat);
+    tokline = lines + k + 1;
+    lines += k + feeds(tokat, iend);
+    tokat = nullptr;
+  } else {
+    lines += feeds(ibuf, iend);
+  }
+  if (iend > ibuf)
+    last = iend[-1];
+  size_t n = readin(ibuf, sizeof ibuf - 1);
+  ibuf[n] = ' ';
+  ip = ibuf;
+  iend = ibuf + n;
+  return n > 0;
+}
+
+long markline() { return tokat ? lines + feeds(ibuf, tokat) + 1 : tokline; }
+
+long lastline() {
+  int end = iend > ibuf ? iend[-1] : last;
+  return lines + feeds(ibuf, iend) + (end != '\n');
+}
+
+const char *quoted() {
+  static char s[sizeof tok * 4 + 4];
+  size_t k = 0;
+  for (size_t i = 0; i < toklen && i < sizeof tok; i++) {
+    int c = tok[i];
+    bool plain = c >= ' ' && c <= '~' && c != '"' && c != '\\';
+    k += snprintf(s + k, sizeof s - k, plain ? "%c" : "\\x%02x", c);
+  }
+  snprintf(s + k, sizeof s - k, "%s", toklen > sizeof tok ? "..." : "");
+  return s;
+}
+
+int tonum(long long lo, long long hi, long long *v) {
+  bool sign = tok[0] == '-' || tok[0] == '+';
+  if (tokdigits == 0 || tokdigits + sign != toklen)
+    return notnum;
+  long long x = static_cast<long long>(tokval);
+  if (tok[0] == '-')
+    x = -x;
+  if (x < lo)
+    return toosmall;
+  if (x > hi)
+    return toolarge;
+  *v = x;
+  return got;
+}
+
+bool readint(int *v, const char *field) {
+  if (!token())
+    return false;
+  long long x;
+  int r = tonum(INT_MIN, INT_MAX, &x);
+  if (r == notnum)
+    fail(markline(), "expected an integer as the %s, found \"%s\"", field,
+         quoted());
+  if (r != got)
+    fail(markline(), "\"%s\" is not a number from %d to %d", quoted(), INT_MIN,
+         INT_MAX);
+  *v = static_cast<int>(x);
+  return true;
+}

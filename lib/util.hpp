@@ -1,0 +1,167 @@
+// What every filter of the suite needs alike: its name and arguments, the
+// diagnostics, standard input in chunks with line numbers, the token last
+// read, numbers within bounds, and standard output, flushed and checked.
+// What runs once per byte is inline here; the rest is in util.cpp.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+
+// The program's name, its word for one case ("query", "pair", "case"), and
+// the case being read, counted from 1, which the program keeps up to date.
+extern const char *prog;
+extern const char *unit;
+extern long item;
+
+// Takes the program's name, its word for a case and its --help text, and
+// deals with the arguments: --help or --version alone print and exit 0;
+// anything else exits 2 with one line on standard error.
+void setup(int argc, char **argv, const char *name, const char *word,
+           const char *help);
+
+// Stops on input that cannot be answered: the answers due go out first, then
+// "NAME: line L: UNIT N: WHAT" on standard error, and exit status 1.
+[[noreturn]] void fail(long line, const char *fmt, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Stops on a failed write to standard output, with the failed call's errno.
+[[noreturn]] void writefail();
+
+// Flushes standard output and checks it: returns main's 0, or stops with a
+// write error.
+int finish();
+
+// Reads into `to` what standard input hands over next, at most `size`
+// bytes; 0 at its end. One read() each, not fread(), which would wait for a
+// full buffer, so that input typed at a terminal is answered at once; the
+// answers made so far are handed to stdio before it waits. A failed read
+// stops the program with its errno.
+size_t readin(void *to, size_t size);
+
+// Standard input, one chunk at a time: ip is the next byte, iend the end of
+// the chunk, and *iend is always a space, so that a scan for white space
+// needs no bounds test.
+extern unsigned char ibuf[(1 << 16) + 1];
+extern const unsigned char *ip, *iend;
+
+// Reads the next chunk; false at the end of the input.
+bool refill();
+
+// The next byte of standard input, or EOF.
+inline int getb() { return ip < iend || refill() ? *ip++ : EOF; }
+
+// White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
+// test comes first.
+inline bool space(int c) {
+  return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
+
+// Skips white space; returns the byte after it, or EOF.
+inline int skipspace() {
+  int c;
+  do
+    c = getb();
+  while (space(c));
+  return c;
+}
+
+// Line numbers cost nothing until they are asked for: the line feeds of a
+// chunk are counted as it goes, and those before a token only when its line
+// is wanted. mark() notes where a token begins, in the current chunk.
+extern const unsigned char *tokat;
+inline void mark(const unsigned char *at) { tokat = at; }
+
+// The line, counted from 1, on which the token last marked begins.
+long markline();
+
+// The input's last line; for input that ends inside a case.
+long lastline();
+
+// The first bytes of the token last read, its whole length, and as much as
+// a number needs: how many of its bytes are digits, and their value (which
+// stops growing once it is beyond any bound a caller gives).
+extern unsigned char tok[24];
+extern size_t toklen;
+extern size_t tokdigits;
+extern unsigned long long tokval;
+
+inline void keep(int c) {
+  if (toklen < sizeof tok)
+    tok[toklen] = static_cast<unsigned char>(c);
+  toklen++;
+}
+
+inline void keepn(const unsigned char *s, size_t n) {
+  if (toklen < sizeof tok)
+    memcpy(tok + toklen, s, n < sizeof tok - toklen ? n : sizeof tok - toklen);
+  toklen += n;
+}
+
+// The token last read, for a diagnostic: non-printable bytes and " \ as
+// \xHH, and "..." when it is longer than what was kept.
+const char *quoted();
+
+// Reads the next white-space separated token and marks it; false at the end
+// of the input.
+inline bool token() {
+  int c = skipspace();
+  if (c == EOF)
+    return false;
+  mark(ip - 1);
+  toklen = tokdigits = 0;
+  tokval = 0;
+  for (; c != EOF && !space(c); c = getb()) {
+    keep(c);
+    unsigned d = static_cast<unsigned>(c - '0');
+    if (d <= 9) {
+      tokdigits++;
+      if (tokval < 1ULL << 40)
+        tokval = tokval * 10 + d;
+    }
+  }
+  return true;
+}
+
+// What reading a number gave.
+enum { got, none, notnum, toosmall, toolarge };
+
+// The token last read as a number from lo to hi, which lie within 2^40 of
+// 0, the way strtonum(3) takes one: decimal digits with an optional sign in
+// front. Returns got and sets *v, or says why not.
+int tonum(long long lo, long long hi, long long *v);
+
+// Reads the next token as an int, the `field` of a case; false at the end of
+// the input. A token that is no int stops the program.
+bool readint(int *v, const char *field);
+
+// Standard output: answers are made in obuf and handed to stdio in blocks.
+extern char obuf[1 << 16];
+extern size_t oused;
+
+// Hands the answers made so far to stdio.
+void oflush();
+
+inline void outc(char c) {
+  if (oused == sizeof obuf)
+    oflush();
+  obuf[oused++] = c;
+}
+
+inline void outs(const char *s) {
+  while (*s)
+    outc(*s++);
+}
+
+// v in decimal, without a sign or leading zeros.
+inline void outu(unsigned v) {
+  if (oused > sizeof obuf - 10)
+    oflush();
+  char d[10];
+  int k = 0;
+  do
+    d[k++] = static_cast<char>('0' + v % 10);
+  while (v /= 10);
+  while (k > 0)
+    obuf[oused++] = d[--k];
+}
