@@ -54,6 +54,9 @@ TEST(Commonseq, Lines) {
                      {"abc\r\nabc\n", "3\n", "", 0},
                      {"abc\r\nabc\r\n", "4\n", "", 0},
                      {"\r\n\r", "1\n", "", 0},
+                     // A last line of the longest kind, without a line feed.
+                     {std::string(1004, 'q') + "\n" + std::string(1004, 'q'),
+                      "1004\n", "", 0},
                  });
 }
 
@@ -91,32 +94,30 @@ TEST(Commonseq, PairsAreIndependent) {
                  });
 }
 
-std::string limit(const char *which, int pair, const char *length) {
-  return std::string("commonseq: pair ") + std::to_string(pair) + ": " + which +
-         " line has " + length + " bytes, over the 1004-byte limit\n";
+std::string limit(int line, const char *which, int pair, const char *length) {
+  return "commonseq: line " + std::to_string(line) + ": pair " +
+         std::to_string(pair) + ": " + which + " line has " + length +
+         " bytes, over the 1004-byte limit\n";
 }
 
+// The line named is the over-long one.
 TEST(Commonseq, RejectsLongLines) {
   const std::string ok(1004, 'x'), over(1005, 'x');
-  check(PROGRAM,
-        {
-            {"abc\nabc\n" + over + "\nabc\n", "3\n", limit("first", 2, "1005"),
-             1},
-            {"abc\nabc\nabc\n" + over + "\n", "3\n", limit("second", 2, "1005"),
-             1},
-            {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n",
-             limit("second", 2, "1005"), 1},
-            {over, "", limit("first", 1, "1005"), 1},
-            {"abc\n" + over + nul + "abc\n", "", limit("second", 1, "1005"), 1},
-            {ok + "\r\n" + ok + "\n", "", limit("first", 1, "1005"), 1},
-            {std::string(1023, 'x') + "\n", "", limit("first", 1, "1023"), 1},
-            {std::string(1024, 'x') + "\n", "", limit("first", 1, "1024"), 1},
-            {std::string(1025, 'x') + "\n", "", limit("first", 1, "1025"), 1},
-            {std::string(1048576, '\xff') + "\nabc\n", "",
-             limit("first", 1, "1048576"), 1},
-            {"a\n" + std::string(1048577, 'y'), "",
-             limit("second", 1, "more than 1048576"), 1},
-        });
+  // clang-format off
+  check(PROGRAM, {
+      {"abc\nabc\n" + over + "\nabc\n", "3\n", limit(3, "first", 2, "1005"), 1},
+      {"abc\nabc\nabc\n" + over + "\n", "3\n", limit(4, "second", 2, "1005"), 1},
+      {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n", limit(4, "second", 2, "1005"), 1},
+      {over, "", limit(1, "first", 1, "1005"), 1},
+      {"abc\n" + over + nul + "abc\n", "", limit(2, "second", 1, "1005"), 1},
+      {ok + "\r\n" + ok + "\n", "", limit(1, "first", 1, "1005"), 1},
+      {std::string(1023, 'x') + "\n", "", limit(1, "first", 1, "1023"), 1},
+      {std::string(1024, 'x') + "\n", "", limit(1, "first", 1, "1024"), 1},
+      {std::string(1025, 'x') + "\n", "", limit(1, "first", 1, "1025"), 1},
+      {std::string(1048576, '\xff') + "\nabc\n", "", limit(1, "first", 1, "1048576"), 1},
+      {"a\n" + std::string(1048577, 'y'), "", limit(2, "second", 1, "more than 1048576"), 1},
+  });
+  // clang-format on
 }
 
 // An endless line is given up on once it is known to be too long.
@@ -124,8 +125,33 @@ TEST(Commonseq, StopsOnEndlessLine) {
   Result r = run("/bin/sh", "abc\nabc\n",
                  {"-c", "{ cat; yes | tr -d '\\n'; } | \"$0\"", PROGRAM});
   EXPECT_EQ(r.out, "3\n");
-  EXPECT_EQ(r.err, limit("first", 2, "more than 1048576"));
+  EXPECT_EQ(r.err, limit(3, "first", 2, "more than 1048576"));
   EXPECT_EQ(r.status, 1);
+}
+
+// Input read from a file comes in chunks of 64 KiB: a line feed, a zero
+// byte or a long line at a chunk boundary, and the lines counted across it.
+// Empty lines fill the input up to it, each pair of them answered 0.
+TEST(Commonseq, ChunkBoundaries) {
+  const size_t k = 65536;
+  const std::string ok(1004, 'x'), over(1005, 'x');
+  auto zeros = [](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; i++)
+      s += "0\n";
+    return s;
+  };
+  // clang-format off
+  check_file(PROGRAM, {
+      {at(k - 2, "ab\nab\n"), zeros(32767) + "2\n", "", 0},
+      {at(k - 4, "abc\nab\n"), zeros(32766) + "2\n", "", 0},
+      {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
+      {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
+      {at(k - 500, ok + "\n" + ok), zeros(32518) + "1004\n", "", 0},
+      {at(k - 2, over + "\n"), zeros(32767), limit(65535, "first", 32768, "1005"), 1},
+      {at(k + 2, "ab\n" + over), zeros(32769), limit(65540, "second", 32770, "1005"), 1},
+  });
+  // clang-format on
 }
 
 TEST(Commonseq, Arguments) { check_arguments(PROGRAM, "commonseq"); }

@@ -24,6 +24,8 @@ TEST(Fracrank, Queries) {
                      {"3 4\n", "1/1\n", "", 0},
                      {"100 3044\n", "1/1\n", "", 0},
                      {"10 32\n", "1/1\n", "", 0},
+                     {"999 303792\n", "1/1\n", "", 0},
+                     {"999 303791\n", "998/999\n", "", 0},
                  });
 }
 
@@ -49,47 +51,28 @@ TEST(Fracrank, LayoutAndEnd) {
 }
 
 TEST(Fracrank, RejectsBadInput) {
-  check(
-      PROGRAM,
-      {
-          {"1 1\n2 1\nabc 1\n", "1/1\n1/2\n",
-           "fracrank: query 3: expected an integer, found \"abc\"\n", 1},
-          {"5 5\n7\n", "1/2\n",
-           "fracrank: query 2: input ends before the rank\n", 1},
-          {"5 x", "", "fracrank: query 1: expected an integer, found \"x\"\n",
-           1},
-          {"5 5 12abc 1", "1/2\n",
-           "fracrank: query 2: expected an integer, found \"12abc\"\n", 1},
-          {"1 1 - 1", "1/1\n",
-           "fracrank: query 2: expected an integer, found \"-\"\n", 1},
-          {"5 1.5", "",
-           "fracrank: query 1: expected an integer, found \"1.5\"\n", 1},
-          {"2147483648 1", "",
-           "fracrank: query 1: \"2147483648\" is not a number from -2147483648 "
-           "to "
-           "2147483647\n",
-           1},
-          {"5 -2147483649", "",
-           "fracrank: query 1: \"-2147483649\" is not a number from "
-           "-2147483648 to "
-           "2147483647\n",
-           1},
-          {"5 99999999999999999999999999999", "",
-           "fracrank: query 1: \"999999999999999999999999...\" is not a number "
-           "from -2147483648 to 2147483647\n",
-           1},
-          {"5 \x01\x80\"\\", "",
-           "fracrank: query 1: expected an integer, found "
-           "\"\\x01\\x80\\x22\\x5c\"\n",
-           1},
-      });
+  const std::string range = " is not a number from -2147483648 to 2147483647\n";
+  check(PROGRAM,
+        {
+            {"1 1\n2 1\nabc 1\n", "1/1\n1/2\n", "fracrank: line 3: query 3: expected an integer as the bound, found \"abc\"\n", 1},
+            {"5 5\n7\n", "1/2\n", "fracrank: line 2: query 2: input ends before the rank\n", 1},
+            {"5 5\n7", "1/2\n", "fracrank: line 2: query 2: input ends before the rank\n", 1},
+            {"5 5\n7\n\n \n", "1/2\n", "fracrank: line 4: query 2: input ends before the rank\n", 1},
+            {"5\n\nx", "", "fracrank: line 3: query 1: expected an integer as the rank, found \"x\"\n", 1},
+            {"5 5 12abc 1", "1/2\n", "fracrank: line 1: query 2: expected an integer as the bound, found \"12abc\"\n", 1},
+            {"1 1 - 1", "1/1\n", "fracrank: line 1: query 2: expected an integer as the bound, found \"-\"\n", 1},
+            {"5 1.5", "", "fracrank: line 1: query 1: expected an integer as the rank, found \"1.5\"\n", 1},
+            {"\r\n\r\n2147483648 1", "", "fracrank: line 3: query 1: \"2147483648\"" + range, 1},
+            {"5 -2147483649", "", "fracrank: line 1: query 1: \"-2147483649\"" + range, 1},
+            {"5 99999999999999999999999999999", "", "fracrank: line 1: query 1: \"999999999999999999999999...\"" + range, 1},
+            {"5 \x01\x80\"\\", "", "fracrank: line 1: query 1: expected an integer as the rank, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
+        });
 }
 
 TEST(Fracrank, QuotesUnprintableBytes) {
   Result r = run(PROGRAM, std::string("1 1 5 a\0b", 9));
   EXPECT_EQ(r.out, "1/1\n");
-  EXPECT_EQ(r.err,
-            "fracrank: query 2: expected an integer, found \"a\\x00b\"\n");
+  EXPECT_EQ(r.err, "fracrank: line 1: query 2: expected an integer as the rank, found \"a\\x00b\"\n");
   EXPECT_EQ(r.status, 1);
 
   // A long run of them is cut after 24 bytes.
@@ -97,32 +80,41 @@ TEST(Fracrank, QuotesUnprintableBytes) {
   for (int i = 0; i < 24; i++)
     shown += "\\x80";
   r = run(PROGRAM, "1 " + std::string(40, '\x80'));
-  EXPECT_EQ(r.err, "fracrank: query 1: expected an integer, found \"" + shown +
-                       "...\"\n");
+  EXPECT_EQ(r.err, "fracrank: line 1: query 1: expected an integer as the rank, found \"" + shown + "...\"\n");
   EXPECT_EQ(r.status, 1);
 }
 
+// The walk runs off the end of the chain: the rank is beyond what the bound
+// admits. The line is the rank's.
 TEST(Fracrank, RejectsRankBeyondBound) {
-  check(
-      PROGRAM,
-      {
-          {"1 1\n1 2\n", "1/1\n",
-           "fracrank: query 2: rank 2 is beyond the 1 fractions that bound 1 "
-           "admits\n",
-           1},
-          {"0 1\n", "",
-           "fracrank: query 1: rank 1 is beyond the 0 fractions that bound 0 "
-           "admits\n",
-           1},
-          {"-7 3\n", "",
-           "fracrank: query 1: rank 3 is beyond the 0 fractions that bound -7 "
-           "admits\n",
-           1},
-          {"5000 304193\n", "",
-           "fracrank: query 1: rank 304193 is beyond the 304192 fractions that "
-           "bound 5000 admits\n",
-           1},
-      });
+  check(PROGRAM,
+        {
+            {"1 1\n1\n2\n", "1/1\n", "fracrank: line 3: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
+            {"0 1\n", "", "fracrank: line 1: query 1: rank 1 is beyond the 0 fractions that bound 0 admits\n", 1},
+            {"-7 3\n", "", "fracrank: line 1: query 1: rank 3 is beyond the 0 fractions that bound -7 admits\n", 1},
+            {"999 303793\n", "", "fracrank: line 1: query 1: rank 303793 is beyond the 303792 fractions that bound 999 admits\n", 1},
+            {"1000 304193\n", "", "fracrank: line 1: query 1: rank 304193 is beyond the 304192 fractions that bound 1000 admits\n", 1},
+            {"5000 304193\n", "", "fracrank: line 1: query 1: rank 304193 is beyond the 304192 fractions that bound 5000 admits\n", 1},
+            {"5 10 5 11\n", "1/1\n", "fracrank: line 1: query 2: rank 11 is beyond the 10 fractions that bound 5 admits\n", 1},
+        });
+}
+
+// Input read from a file comes in chunks of 64 KiB: tokens and line feeds
+// that meet a chunk boundary, and the lines counted across it.
+TEST(Fracrank, ChunkBoundaries) {
+  const size_t k = 65536;
+  check_file(PROGRAM,
+             {
+                 {at(k - 2, "1000 1\n"), "1/1000\n", "", 0},
+                 {at(k - 1, "5 5"), "1/2\n", "", 0},
+                 {at(k, "5 5"), "1/2\n", "", 0},
+                 {at(k - 1, "\n5 5", ' '), "1/2\n", "", 0},
+                 {at(k - 2, "10x 1"), "", "fracrank: line 65535: query 1: expected an integer as the bound, found \"10x\"\n", 1},
+                 {at(k - 1, "\nx", ' '), "", "fracrank: line 2: query 1: expected an integer as the bound, found \"x\"\n", 1},
+                 {at(k, "\nx", ' '), "", "fracrank: line 2: query 1: expected an integer as the bound, found \"x\"\n", 1},
+                 {at(k + 5, "7"), "", "fracrank: line 65542: query 1: input ends before the rank\n", 1},
+                 {"1 1\n" + at(k, "1 2\n"), "1/1\n", "fracrank: line 65538: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
+             });
 }
 
 TEST(Fracrank, Arguments) { check_arguments(PROGRAM, "fracrank"); }

@@ -31,8 +31,10 @@ void readsome(int &fd, std::string &to) {
 
 [[noreturn]] void child(int in, int out, int err, const std::string &prog,
                         const std::vector<std::string> &args,
-                        const char *outfile) {
+                        const char *outfile, bool keep) {
   signal(SIGPIPE, SIG_DFL);
+  if (keep)
+    fcntl(in, F_SETFL, O_NONBLOCK);
   if (outfile) {
     close(out);
     out = open(outfile, O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -47,20 +49,22 @@ void readsome(int &fd, std::string &to) {
   _exit(127);
 }
 
-} // namespace
-
-Result run(const std::string &prog, const std::string &in,
-           const std::vector<std::string> &args, const char *outfile,
-           int seconds) {
+// Runs prog; with `keep`, all of `in` is in the pipe before the program
+// starts, and the pipe stays open until it ends.
+Result spawn(const std::string &prog, const std::string &in,
+             const std::vector<std::string> &args, const char *outfile,
+             int seconds, bool keep) {
   signal(SIGPIPE, SIG_IGN); // the program may stop reading early
   int ip[2], op[2], ep[2];
   if (pipe2(ip, O_CLOEXEC) || pipe2(op, O_CLOEXEC) || pipe2(ep, O_CLOEXEC))
     abort();
+  if (keep && write(ip[1], in.data(), in.size()) != ssize_t(in.size()))
+    abort(); // more than the pipe holds
   pid_t pid = fork();
   if (pid < 0)
     abort();
   if (pid == 0)
-    child(ip[0], op[1], ep[1], prog, args, outfile);
+    child(ip[0], op[1], ep[1], prog, args, outfile, keep);
   close(ip[0]);
   close(op[1]);
   close(ep[1]);
@@ -69,7 +73,9 @@ Result run(const std::string &prog, const std::string &in,
   Result r{{}, {}, 0};
   int wfd = ip[1], ofd = op[0], efd = ep[0];
   size_t sent = 0;
-  if (in.empty()) {
+  if (keep) {
+    wfd = -1; // all sent; ip[1] is closed at the end
+  } else if (in.empty()) {
     close(wfd);
     wfd = -1;
   }
@@ -104,6 +110,8 @@ Result run(const std::string &prog, const std::string &in,
   for (int fd : {wfd, ofd, efd})
     if (fd >= 0)
       close(fd);
+  if (keep)
+    close(ip[1]);
   int st = 0;
   while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
   }
@@ -114,6 +122,41 @@ Result run(const std::string &prog, const std::string &in,
   else
     r.status = 128 + WTERMSIG(st);
   return r;
+}
+
+// At most the first 200 bytes of an input, for a trace.
+std::string shown(const std::string &in) {
+  return in.size() <= 200 ? in
+                          : in.substr(0, 200) + "... (" +
+                                std::to_string(in.size()) + " bytes)";
+}
+
+} // namespace
+
+Result run(const std::string &prog, const std::string &in,
+           const std::vector<std::string> &args, const char *outfile,
+           int seconds) {
+  return spawn(prog, in, args, outfile, seconds, false);
+}
+
+Result run_open(const std::string &prog, const std::string &in,
+                const char *outfile) {
+  return spawn(prog, in, {}, outfile, 120, true);
+}
+
+Result run_file(const std::string &prog, const std::string &in) {
+  char path[] = "/tmp/filters-input-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0 || write(fd, in.data(), in.size()) != ssize_t(in.size()))
+    abort();
+  close(fd);
+  Result r = run("/bin/sh", "", {"-c", "exec \"$0\" < \"$1\"", prog, path});
+  unlink(path);
+  return r;
+}
+
+std::string at(size_t n, const std::string &tail, char fill) {
+  return std::string(n, fill) + tail;
 }
 
 std::vector<std::string> lines(const std::string &s) {
@@ -138,8 +181,24 @@ std::string slurp(const std::string &path) {
 
 void check(const std::string &prog, const std::vector<Case> &cases) {
   for (const Case &c : cases) {
-    SCOPED_TRACE("input: " + c.in);
+    SCOPED_TRACE("input: " + shown(c.in));
     Result r = run(prog, c.in);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    EXPECT_EQ(r.status, c.status);
+    if (c.status == 1) {
+      SCOPED_TRACE("standard error joined to standard output");
+      Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", prog});
+      EXPECT_EQ(j.out, c.out + c.err);
+      EXPECT_EQ(j.status, 1);
+    }
+  }
+}
+
+void check_file(const std::string &prog, const std::vector<Case> &cases) {
+  for (const Case &c : cases) {
+    SCOPED_TRACE("input from a file: " + shown(c.in));
+    Result r = run_file(prog, c.in);
     EXPECT_EQ(r.out, c.out);
     EXPECT_EQ(r.err, c.err);
     EXPECT_EQ(r.status, c.status);
@@ -155,9 +214,13 @@ void check_arguments(const std::string &prog, const std::string &name) {
   EXPECT_EQ(v.status, 0);
   EXPECT_EQ(v.out, name + " " VERSION "\n");
   EXPECT_EQ(v.err, "");
-  for (const char *a : {"-x", "file", "--", "--help=x"}) {
-    Result r = run(prog, "1\n", {a});
-    EXPECT_EQ(r.status, 2) << a;
+  const std::vector<std::vector<std::string>> wrong = {
+      {"-x"},     {"file"},          {"--"},
+      {"--help=x"}, {"--help", "extra"}, {"--version", "--help"},
+  };
+  for (const auto &a : wrong) {
+    Result r = run(prog, "1\n", a);
+    EXPECT_EQ(r.status, 2) << a[0];
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.err, name + ": reads standard input and takes no arguments "
                             "(try --help)\n");
@@ -173,6 +236,10 @@ void check_io_errors(const std::string &prog, const std::string &name,
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, name + ": read error: Is a directory\n");
+  // The read's own reason, not that of the write that fails after it.
+  Result b = run_open(prog, in, "/dev/full");
+  EXPECT_EQ(b.status, 1);
+  EXPECT_EQ(b.err, name + ": read error: Resource temporarily unavailable\n");
 }
 
 std::vector<std::string> fuzz(const std::string &valid,

@@ -18,6 +18,16 @@ Result run(const std::string &prog, const std::string &in,
            const std::vector<std::string> &args = {},
            const char *outfile = nullptr, int seconds = 120);
 
+// Feeds `in` from a regular file, so that the program reads it in chunks
+// of exactly 64 KiB: byte 65536 is the first of the second chunk.
+Result run_file(const std::string &prog, const std::string &in);
+
+// Feeds `in` (less than 64 KiB) through a pipe that stays open and never
+// makes the program wait: once `in` is read, its next read fails with
+// EAGAIN. With `outfile`, standard output goes to that file.
+Result run_open(const std::string &prog, const std::string &in,
+                const char *outfile = nullptr);
+
 // Lines of `s` in one string each, without their line feeds.
 std::vector<std::string> lines(const std::string &s);
 
@@ -32,14 +42,25 @@ struct Case {
   int status;
 };
 
-// Runs every case and compares all three results.
+// Runs every case and compares all three results. A case that ends with
+// status 1 runs again with standard error joined to standard output, where
+// the answers must come first and the diagnostic after them.
 void check(const std::string &prog, const std::vector<Case> &cases);
+
+// The same, with each input fed from a regular file.
+void check_file(const std::string &prog, const std::vector<Case> &cases);
+
+// `n` bytes of `fill`, then `tail`: puts `tail` at byte `n` of the input,
+// for instance at a chunk boundary.
+std::string at(size_t n, const std::string &tail, char fill = '\n');
 
 // --help, --version and stray arguments of the program called `name`.
 void check_arguments(const std::string &prog, const std::string &name);
 
-// A full disk for standard output (fed `in`), and a directory for standard
-// input, each one line on standard error and status 1.
+// A full disk for standard output (fed `in`), a directory for standard
+// input, and a read that fails while standard output fails too (fed `in`,
+// which must leave the program reading on): each one line on standard error
+// naming its own reason, and status 1.
 void check_io_errors(const std::string &prog, const std::string &name,
                      const std::string &in);
 

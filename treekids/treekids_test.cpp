@@ -119,83 +119,43 @@ TEST(Treekids, SmallCasesAfterLargeOnes) {
   EXPECT_EQ(height(comb, 1), 505);
 }
 
+// The line is that of the offending token; for input that ends inside a
+// case, the input's last line; for orders that fit no tree, the line of the
+// last label.
 TEST(Treekids, RejectsBadInput) {
-  check(
-      PROGRAM,
-      {
-          {"1 1 1\nabc 1\n", "1:\n",
-           "treekids: case 2: expected an integer, found \"abc\"\n", 1},
-          {"0 -1 1 1 1 1.5", "1:\n",
-           "treekids: case 4: expected an integer, found \"1.5\"\n", 1},
-          {"1 1 1 1010 1", "1:\n",
-           "treekids: case 2: 1010 nodes are more than the 1009 that a case "
-           "may "
-           "have\n",
-           1},
-          {"2147483647", "",
-           "treekids: case 1: 2147483647 nodes are more than the 1009 that a "
-           "case may have\n",
-           1},
-          {"2147483648", "",
-           "treekids: case 1: \"2147483648\" is not a number from -2147483648 "
-           "to "
-           "2147483647\n",
-           1},
-          {"-2147483649", "",
-           "treekids: case 1: \"-2147483649\" is not a number from -2147483648 "
-           "to 2147483647\n",
-           1},
-          {"1 1 1\n1009\n", "1:\n",
-           "treekids: case 2: input ends before the 1009 labels of the "
-           "breadth-first order\n",
-           1},
-          {"3\n1 2 3\n1 2", "",
-           "treekids: case 1: input ends before the 3 labels of the "
-           "pre-order\n",
-           1},
-          {"3\n1 2 x\n", "",
-           "treekids: case 1: expected an integer, found \"x\"\n", 1},
-          {"3\n1 2 3\n1 2 3x\n", "",
-           "treekids: case 1: expected an integer, found \"3x\"\n", 1},
-          {"3\n1 2 4\n1 2 3\n", "",
-           "treekids: case 1: \"4\" is not a label from 1 to 3\n", 1},
-          {"3\n1 2 3\n0 2 3\n", "",
-           "treekids: case 1: \"0\" is not a label from 1 to 3\n", 1},
-          {"3\n-1 2 3\n", "",
-           "treekids: case 1: \"-1\" is not a label from 1 to 3\n", 1},
-          {"3\n1 2 4294967297\n", "",
-           "treekids: case 1: \"4294967297\" is not a label from 1 to 3\n", 1},
-          {"2 1 2 1 99999999999999999999999999999", "",
-           "treekids: case 1: \"999999999999999999999999...\" is not a label "
-           "from "
-           "1 to 2\n",
-           1},
-          {"3\n1 2 1\n1 2 3\n", "",
-           "treekids: case 1: label 1 occurs twice in the breadth-first "
-           "order\n",
-           1},
-          {"3\n1 2 3\n1 3 3\n", "",
-           "treekids: case 1: label 3 occurs twice in the pre-order\n", 1},
-          {"1 1 1\n3\n1 2 3\n2 1 3\n", "1:\n",
-           "treekids: case 2: the breadth-first order starts at 1 but the "
-           "pre-order at 2\n",
-           1},
-          {"1 1 1\n3\n1 2 3\n1 3 2\n", "1:\n",
-           "treekids: case 2: no tree has this breadth-first order and this "
-           "pre-order\n",
-           1},
-          {"3 1 2 \x01\x80\"\\", "",
-           "treekids: case 1: expected an integer, found "
-           "\"\\x01\\x80\\x22\\x5c\"\n",
-           1},
-      });
+  const std::string range = " is not a number from -2147483648 to 2147483647\n";
+  // clang-format off
+  check(PROGRAM, {
+      {"1 1 1\nabc 1\n", "1:\n", "treekids: line 2: case 2: expected an integer as the node count, found \"abc\"\n", 1},
+      {"0 -1 1 1 1 1.5", "1:\n", "treekids: line 1: case 4: expected an integer as the node count, found \"1.5\"\n", 1},
+      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: 1010 nodes are more than the 1009 that a case may have\n", 1},
+      {"2147483647", "", "treekids: line 1: case 1: 2147483647 nodes are more than the 1009 that a case may have\n", 1},
+      {"2147483648", "", "treekids: line 1: case 1: \"2147483648\"" + range, 1},
+      {"-2147483649", "", "treekids: line 1: case 1: \"-2147483649\"" + range, 1},
+      {"1 1 1\n1009\n", "1:\n", "treekids: line 2: case 2: input ends before the 1009 labels of the breadth-first order\n", 1},
+      {"3\n1 2 3\n1 2", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
+      {"3\n1 2 3\n1 2\n\n", "", "treekids: line 4: case 1: input ends before the 3 labels of the pre-order\n", 1},
+      {"3\n1 2 x\n", "", "treekids: line 2: case 1: expected a label from 1 to 3, found \"x\"\n", 1},
+      {"3\n1 2 3\n1 2 3x\n", "", "treekids: line 3: case 1: expected a label from 1 to 3, found \"3x\"\n", 1},
+      {"3\n1 2 4\n1 2 3\n", "", "treekids: line 2: case 1: \"4\" is not a label from 1 to 3\n", 1},
+      {"3\n1 2 3\n0 2 3\n", "", "treekids: line 3: case 1: \"0\" is not a label from 1 to 3\n", 1},
+      {"3\n-1 2 3\n", "", "treekids: line 2: case 1: \"-1\" is not a label from 1 to 3\n", 1},
+      {"3\n1 2 4294967297\n", "", "treekids: line 2: case 1: \"4294967297\" is not a label from 1 to 3\n", 1},
+      {"2 1 2 1 99999999999999999999999999999", "", "treekids: line 1: case 1: \"999999999999999999999999...\" is not a label from 1 to 2\n", 1},
+      {"3\n1 2\n1\n1 2 3\n", "", "treekids: line 3: case 1: label 1 occurs twice in the breadth-first order\n", 1},
+      {"3\n1 2 3\n1 3\n3\n", "", "treekids: line 4: case 1: label 3 occurs twice in the pre-order\n", 1},
+      {"1 1 1\n3\n1 2 3\n2 1 3\n", "1:\n", "treekids: line 4: case 2: the breadth-first order starts at 1 but the pre-order at 2\n", 1},
+      {"1 1 1\n3\n1 2 3\n1 3\n2\n", "1:\n", "treekids: line 5: case 2: no tree has this breadth-first order and this pre-order\n", 1},
+      {"3 1 2 \x01\x80\"\\", "", "treekids: line 1: case 1: expected a label from 1 to 3, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
+  });
+  // clang-format on
 }
 
 TEST(Treekids, NulByteIsQuoted) {
   Result r = run(PROGRAM, std::string("1 1 1 a\0b", 9));
   EXPECT_EQ(r.out, "1:\n");
-  EXPECT_EQ(r.err,
-            "treekids: case 2: expected an integer, found \"a\\x00b\"\n");
+  EXPECT_EQ(r.err, "treekids: line 1: case 2: expected an integer as the "
+                   "node count, found \"a\\x00b\"\n");
   EXPECT_EQ(r.status, 1);
 }
 
@@ -206,9 +166,46 @@ TEST(Treekids, LongTokenIsCut) {
     want += "\\xff";
   Result r = run(PROGRAM, "1 1 1\n" + std::string(30, '\xff'));
   EXPECT_EQ(r.out, "1:\n");
-  EXPECT_EQ(r.err, "treekids: case 2: expected an integer, found \"" + want +
-                       "...\"\n");
+  EXPECT_EQ(r.err, "treekids: line 2: case 2: expected an integer as the "
+                   "node count, found \"" +
+                       want + "...\"\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// The longest output line: 1009 nodes under the root 1009.
+TEST(Treekids, LargestCase) {
+  std::string order = " 1009", line = "1009:";
+  for (int k = 1; k < 1009; k++) {
+    order += " " + std::to_string(k);
+    line += " " + std::to_string(k);
+  }
+  std::string want;
+  for (int k = 1; k < 1009; k++)
+    want += std::to_string(k) + ":\n";
+  want += line + "\n";
+  check(PROGRAM, {{"1009\n" + order + "\n" + order + "\n", want, "", 0}});
+}
+
+// Input read from a file comes in chunks of 64 KiB: labels and line feeds
+// that meet a chunk boundary, and the lines counted across it.
+TEST(Treekids, ChunkBoundaries) {
+  const size_t k = 65536;
+  const std::string two = "1:\n2: 1\n";
+  std::string ten = " 1 2 3 4 5 6 7 8 9 10", star = "1:" + ten.substr(2) + "\n";
+  for (int v = 2; v <= 10; v++)
+    star += std::to_string(v) + ":\n";
+  // clang-format off
+  check_file(PROGRAM, {
+      {at(k - 1, "10" + ten + ten), star, "", 0},
+      {at(k - 2, "10" + ten + ten), star, "", 0},
+      {at(k - 19, "10" + ten + ten), star, "", 0},
+      {at(k - 1, "2 2 1 2 1"), two, "", 0},
+      {at(k - 1, "\n2\n2 1\n2 1\n", ' '), two, "", 0},
+      {at(k - 3, "2 2 1\n2 1\n2 1 2\n1 3\n"), two, "treekids: line 65537: case 2: \"3\" is not a label from 1 to 2\n", 1},
+      {at(k - 3, "3 1 23 1 2 3"), "", "treekids: line 65534: case 1: \"23\" is not a label from 1 to 3\n", 1},
+      {at(k + 1, "3 1 2 3 1 2"), "", "treekids: line 65538: case 1: input ends before the 3 labels of the pre-order\n", 1},
+  });
+  // clang-format on
 }
 
 TEST(Treekids, Arguments) { check_arguments(PROGRAM, "treekids"); }
@@ -288,8 +285,8 @@ TEST(Treekids, EveryPairOfSmallOrders) {
         SCOPED_TRACE(in);
         Result r = run(PROGRAM, "1 1 1\n" + in);
         EXPECT_EQ(r.out, "1:\n");
-        EXPECT_EQ(r.err, "treekids: case 2: no tree has this breadth-first "
-                         "order and this pre-order\n");
+        EXPECT_EQ(r.err, "treekids: line 2: case 2: no tree has this "
+                         "breadth-first order and this pre-order\n");
         EXPECT_EQ(r.status, 1);
       } while (std::next_permutation(d.begin() + 1, d.end()));
     } while (std::next_permutation(b.begin(), b.end()));
