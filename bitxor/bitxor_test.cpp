@@ -78,94 +78,58 @@ TEST(Bitxor, LayoutAndEnd) {
 }
 
 TEST(Bitxor, RejectsBadInput) {
-  check(
-      PROGRAM,
-      {
-          {"5 3\n-1 2\n", "6\n",
-           "bitxor: pair 2: expected a number from 0 to 4294967295, found "
-           "\"-1\"\n",
-           1},
-          {"+5 3", "",
-           "bitxor: pair 1: expected a number from 0 to 4294967295, found "
-           "\"+5\"\n",
-           1},
-          {"5 x", "",
-           "bitxor: pair 1: expected a number from 0 to 4294967295, found "
-           "\"x\"\n",
-           1},
-          {"5 3 1.5 2", "6\n",
-           "bitxor: pair 2: expected a number from 0 to 4294967295, found "
-           "\"1.5\"\n",
-           1},
-          {"5 3 10 12 12abc 1", "6\n6\n",
-           "bitxor: pair 3: expected a number from 0 to 4294967295, found "
-           "\"12abc\"\n",
-           1},
-          {"5 3 4294967296 0", "6\n",
-           "bitxor: pair 2: \"4294967296\" is not a number from 0 to "
-           "4294967295\n",
-           1},
-          {"42949672950 1", "",
-           "bitxor: pair 1: \"42949672950\" is not a number from 0 to "
-           "4294967295\n",
-           1},
-          {"0 18446744073709551617", "",
-           "bitxor: pair 1: \"18446744073709551617\" is not a number from 0 to "
-           "4294967295\n",
-           1},
-          {"1 99999999999999999999999999999", "",
-           "bitxor: pair 1: \"999999999999999999999999...\" is not a number "
-           "from 0 to 4294967295\n",
-           1},
-          {"1 2 3", "3\n",
-           "bitxor: pair 2: input ends before the second number\n", 1},
-          {"1 2\n3\n \n", "3\n",
-           "bitxor: pair 2: input ends before the second number\n", 1},
-          {"1 2 x", "3\n",
-           "bitxor: pair 2: expected a number from 0 to 4294967295, found "
-           "\"x\"\n",
-           1},
-          {"5 \x01\x80\"\\", "",
-           "bitxor: pair 1: expected a number from 0 to 4294967295, found "
-           "\"\\x01\\x80\\x22\\x5c\"\n",
-           1},
-          {"1 \"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"\"", "",
-           "bitxor: pair 1: expected a number from 0 to 4294967295, found "
-           "\"\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22"
-           "\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22\\x22..."
-           "\"\n",
-           1},
-      });
+  const std::string num = "expected a number from 0 to 4294967295, found ";
+  const std::string range = " is not a number from 0 to 4294967295\n";
+  std::string quotes;
+  for (int i = 0; i < 24; i++)
+    quotes += "\\x22";
+  // clang-format off
+  check(PROGRAM, {
+      {"5 3\n-1 2\n", "6\n", "bitxor: line 2: pair 2: " + num + "\"-1\"\n", 1},
+      {"+5 3", "", "bitxor: line 1: pair 1: " + num + "\"+5\"\n", 1},
+      {"5\n\n x", "", "bitxor: line 3: pair 1: " + num + "\"x\"\n", 1},
+      {"5 3 1.5 2", "6\n", "bitxor: line 1: pair 2: " + num + "\"1.5\"\n", 1},
+      {"5 3\n10 12\n12abc 1", "6\n6\n", "bitxor: line 3: pair 3: " + num + "\"12abc\"\n", 1},
+      {"5 3\n4294967296 0", "6\n", "bitxor: line 2: pair 2: \"4294967296\"" + range, 1},
+      {"42949672950 1", "", "bitxor: line 1: pair 1: \"42949672950\"" + range, 1},
+      {"0 18446744073709551617", "", "bitxor: line 1: pair 1: \"18446744073709551617\"" + range, 1},
+      {"1 99999999999999999999999999999", "", "bitxor: line 1: pair 1: \"999999999999999999999999...\"" + range, 1},
+      {"1 2 3", "3\n", "bitxor: line 1: pair 2: input ends before the second number\n", 1},
+      {"1 2\n3\n \n", "3\n", "bitxor: line 3: pair 2: input ends before the second number\n", 1},
+      {"1 2 x", "3\n", "bitxor: line 1: pair 2: " + num + "\"x\"\n", 1},
+      {"5 \x01\x80\"\\", "", "bitxor: line 1: pair 1: " + num + "\"\\x01\\x80\\x22\\x5c\"\n", 1},
+      {"1 " + std::string(25, '"'), "", "bitxor: line 1: pair 1: " + num + "\"" + quotes + "...\"\n", 1},
+  });
+  // clang-format on
 }
 
 TEST(Bitxor, NulByteIsQuoted) {
   Result r = run(PROGRAM, std::string("1 1 5 a\0b", 9));
   EXPECT_EQ(r.out, "0\n");
-  EXPECT_EQ(r.err, "bitxor: pair 2: expected a number from 0 to 4294967295, "
-                   "found \"a\\x00b\"\n");
+  EXPECT_EQ(r.err, "bitxor: line 1: pair 2: expected a number from 0 to "
+                   "4294967295, found \"a\\x00b\"\n");
   EXPECT_EQ(r.status, 1);
 }
 
-// Input is read in chunks of up to a megabyte: a token cut by a chunk's end
-// still reads as one token, and is quoted whole.
-TEST(Bitxor, TokensAcrossChunks) {
-  const size_t mb = 1 << 20;
-  for (size_t pad = mb - 12; pad <= mb + 1; pad++) {
-    SCOPED_TRACE("pad " + std::to_string(pad));
-    Result r = run(PROGRAM, std::string(pad, ' ') + "4294967295 1\n");
-    EXPECT_EQ(r.out, "4294967294\n");
-    EXPECT_EQ(r.status, 0);
-  }
-  std::string lead(mb - 3, '\n');
-  Result r = run(PROGRAM, lead + "000000000000000000000000000000000007 2");
-  EXPECT_EQ(r.out, "5\n");
-  r = run(PROGRAM, lead + "0 12345678901x");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(r.err, "bitxor: pair 1: expected a number from 0 to 4294967295, "
-                   "found \"12345678901x\"\n");
-  r = run(PROGRAM, lead + "7 12345678901");
-  EXPECT_EQ(r.err, "bitxor: pair 1: \"12345678901\" is not a number from 0 "
-                   "to 4294967295\n");
+// Input read from a file comes in chunks of 64 KiB: a number cut by a
+// chunk's end still reads as one number, is quoted whole, and its line is
+// counted across the boundary.
+TEST(Bitxor, ChunkBoundaries) {
+  const size_t k = 65536;
+  std::vector<Case> cases;
+  for (size_t pad = k - 12; pad <= k + 1; pad++)
+    cases.push_back({at(pad, "4294967295 1\n", ' '), "4294967294\n", "", 0});
+  // clang-format off
+  cases.insert(cases.end(), {
+      {at(k - 3, "000000000000000000000000000000000007 2"), "5\n", "", 0},
+      {at(k - 1, "\n7 2", ' '), "5\n", "", 0},
+      {at(k, "\n7 2", ' '), "5\n", "", 0},
+      {at(k - 3, "0 12345678901x"), "", "bitxor: line 65534: pair 1: expected a number from 0 to 4294967295, found \"12345678901x\"\n", 1},
+      {at(k - 3, "7 12345678901"), "", "bitxor: line 65534: pair 1: \"12345678901\" is not a number from 0 to 4294967295\n", 1},
+      {at(k - 3, "7 2\n9\n\n"), "5\n", "bitxor: line 65536: pair 2: input ends before the second number\n", 1},
+  });
+  // clang-format on
+  check_file(PROGRAM, cases);
 }
 
 TEST(Bitxor, Arguments) { check_arguments(PROGRAM, "bitxor"); }

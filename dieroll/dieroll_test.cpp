@@ -71,95 +71,65 @@ TEST(Dieroll, LayoutAndEnd) {
         });
 }
 
-// Input is read in chunks of 64 KB: a count or a word may straddle two.
-TEST(Dieroll, TokensAcrossChunks) {
+// Input read from a file comes in chunks of 64 KiB: a count or a word may
+// straddle two, and lines are counted across them.
+TEST(Dieroll, ChunkBoundaries) {
+  const std::string bad = "\"North\" does not begin with a lower-case n, s, e or w\n";
   for (size_t k = 1; k <= 6; k++) {
-    std::string pad(65536 - k, '\n');
-    check(PROGRAM,
-          {
-              {pad + "-12345 2 nope east 0", "1\n3\n", "", 0},
-              {pad + "1 sxyz 0", "2\n", "", 0},
-              {pad.substr(3) + "1 wxyz 0", "4\n", "", 0},
-              {pad + "1 North", "",
-               "dieroll: case 1: \"North\" does not begin with n, s, e or w\n",
-               1},
-              {pad + "12x", "",
-               "dieroll: case 1: expected an integer, found \"12x\"\n", 1},
-          });
+    SCOPED_TRACE("boundary " + std::to_string(k) + " bytes after the padding");
+    const size_t pad = 65536 - k;
+    const std::string line = "line " + std::to_string(pad + 1) + ": ";
+    // clang-format off
+    check_file(PROGRAM, {
+        {at(pad, "-12345 2 nope east 0"), "1\n3\n", "", 0},
+        {at(pad, "1 sxyz 0"), "2\n", "", 0},
+        {at(pad - 3, "1 wxyz 0"), "4\n", "", 0},
+        {at(pad, "1 North"), "", "dieroll: " + line + "case 1: " + bad, 1},
+        {at(pad, "12x"), "", "dieroll: " + line + "case 1: expected an integer as the roll count, found \"12x\"\n", 1},
+        {at(pad, "1 n\n1\nNorth"), "5\n", "dieroll: line " + std::to_string(pad + 3) + ": case 2: " + bad, 1},
+    });
+    // clang-format on
   }
 }
 
 TEST(Dieroll, RejectsBadInput) {
-  check(
-      PROGRAM,
-      {
-          {"1 n 1 North 0", "5\n",
-           "dieroll: case 2: \"North\" does not begin with n, s, e or w\n", 1},
-          {"1 N 0", "",
-           "dieroll: case 1: \"N\" does not begin with n, s, e or w\n", 1},
-          {"3 n x n 0", "",
-           "dieroll: case 1: \"x\" does not begin with n, s, e or w\n", 1},
-          {"2 n 5 0", "",
-           "dieroll: case 1: \"5\" does not begin with n, s, e or w\n", 1},
-          {"1 " + std::string(30, 'E') + " 0", "",
-           "dieroll: case 1: \"EEEEEEEEEEEEEEEEEEEEEEEE...\" does not begin "
-           "with "
-           "n, s, e or w\n",
-           1},
-          {"1 \x01\x80\"\\n 0", "",
-           "dieroll: case 1: \"\\x01\\x80\\x22\\x5cn\" does not begin with n, "
-           "s, "
-           "e or w\n",
-           1},
-          {std::string("1 \0n 0", 6), "",
-           "dieroll: case 1: \"\\x00n\" does not begin with n, s, e or w\n", 1},
-          {"1 " + std::string(30, '\x7f') + " 0", "",
-           "dieroll: case 1: \"" +
-               [] {
-                 std::string q;
-                 for (int i = 0; i < 24; i++)
-                   q += "\\x7f";
-                 return q;
-               }() +
-               "...\" does not begin with n, s, e or w\n",
-           1},
-          {"1 n 2 s", "5\n",
-           "dieroll: case 2: input ends before the word 2 of 2\n", 1},
-          {"3\n", "", "dieroll: case 1: input ends before the word 1 of 3\n",
-           1},
-          {"1 e 1 n 2147483647 n", "3\n5\n",
-           "dieroll: case 3: input ends before the word 2 of 2147483647\n", 1},
-          {"1 n abc", "5\n",
-           "dieroll: case 2: expected an integer, found \"abc\"\n", 1},
-          {"1 n 2x n n 0", "5\n",
-           "dieroll: case 2: expected an integer, found \"2x\"\n", 1},
-          {"- n", "", "dieroll: case 1: expected an integer, found \"-\"\n", 1},
-          {"1.5 n", "", "dieroll: case 1: expected an integer, found \"1.5\"\n",
-           1},
-          {"-2 north", "1\n",
-           "dieroll: case 2: expected an integer, found \"north\"\n", 1},
-          {"2147483648 n", "",
-           "dieroll: case 1: \"2147483648\" is not a number from -2147483648 "
-           "to "
-           "2147483647\n",
-           1},
-          {"1 w -2147483649", "4\n",
-           "dieroll: case 2: \"-2147483649\" is not a number from -2147483648 "
-           "to "
-           "2147483647\n",
-           1},
-          {"99999999999999999999999999999 n", "",
-           "dieroll: case 1: \"999999999999999999999999...\" is not a number "
-           "from "
-           "-2147483648 to 2147483647\n",
-           1},
-      });
+  const std::string bad = " does not begin with a lower-case n, s, e or w\n";
+  const std::string count = "expected an integer as the roll count, found ";
+  const std::string range = " is not a number from -2147483648 to 2147483647\n";
+  std::string dels;
+  for (int i = 0; i < 24; i++)
+    dels += "\\x7f";
+  // clang-format off
+  check(PROGRAM, {
+      {"1 n\n1\nNorth 0", "5\n", "dieroll: line 3: case 2: \"North\"" + bad, 1},
+      {"1 N 0", "", "dieroll: line 1: case 1: \"N\"" + bad, 1},
+      {"3 n\nx n 0", "", "dieroll: line 2: case 1: \"x\"" + bad, 1},
+      {"2 n 5 0", "", "dieroll: line 1: case 1: \"5\"" + bad, 1},
+      {"1 " + std::string(30, 'E') + " 0", "", "dieroll: line 1: case 1: \"EEEEEEEEEEEEEEEEEEEEEEEE...\"" + bad, 1},
+      {"1 \x01\x80\"\\n 0", "", "dieroll: line 1: case 1: \"\\x01\\x80\\x22\\x5cn\"" + bad, 1},
+      {std::string("1 \0n 0", 6), "", "dieroll: line 1: case 1: \"\\x00n\"" + bad, 1},
+      {"1 " + std::string(30, '\x7f') + " 0", "", "dieroll: line 1: case 1: \"" + dels + "...\"" + bad, 1},
+      {"1 n 2 s", "5\n", "dieroll: line 1: case 2: input ends before the word 2 of 2\n", 1},
+      {"3\n", "", "dieroll: line 1: case 1: input ends before the word 1 of 3\n", 1},
+      {"3\nn\ns\n\n", "", "dieroll: line 4: case 1: input ends before the word 3 of 3\n", 1},
+      {"1 e 1 n 2147483647 n", "3\n5\n", "dieroll: line 1: case 3: input ends before the word 2 of 2147483647\n", 1},
+      {"1 n\nabc", "5\n", "dieroll: line 2: case 2: " + count + "\"abc\"\n", 1},
+      {"1 n 2x n n 0", "5\n", "dieroll: line 1: case 2: " + count + "\"2x\"\n", 1},
+      {"- n", "", "dieroll: line 1: case 1: " + count + "\"-\"\n", 1},
+      {"1.5 n", "", "dieroll: line 1: case 1: " + count + "\"1.5\"\n", 1},
+      {"-2 north", "1\n", "dieroll: line 1: case 2: " + count + "\"north\"\n", 1},
+      {"2147483648 n", "", "dieroll: line 1: case 1: \"2147483648\"" + range, 1},
+      {"1 w\n\n-2147483649", "4\n", "dieroll: line 3: case 2: \"-2147483649\"" + range, 1},
+      {"99999999999999999999999999999 n", "", "dieroll: line 1: case 1: \"999999999999999999999999...\"" + range, 1},
+  });
+  // clang-format on
 }
 
 TEST(Dieroll, Arguments) { check_arguments(PROGRAM, "dieroll"); }
 
+// The input for the failing read leaves out the 0, so the program reads on.
 TEST(Dieroll, InputAndOutputErrors) {
-  check_io_errors(PROGRAM, "dieroll", slurp(EXAMPLE));
+  check_io_errors(PROGRAM, "dieroll", "1 north\n2 north east\n");
 }
 
 // The die as six unit vectors in space, x east, y north, z up; face k + 1

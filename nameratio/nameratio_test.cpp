@@ -9,7 +9,17 @@
 
 namespace {
 
-bool nan_line(const std::string &s) { return s == "nan %" || s == "-nan %"; }
+// The line for two names without letters: what printf makes of 0 / 0 times
+// 100 on this machine, computed at run time as the program computes it.
+std::string nanline() {
+  volatile double zero = 0;
+  double q = zero / zero;
+  char s[32];
+  snprintf(s, sizeof s, "%.2f %%", q * 100.0);
+  return s;
+}
+
+bool nan_line(const std::string &s) { return s == nanline(); }
 
 struct Pair {
   std::string first, second;
@@ -123,6 +133,29 @@ TEST(Nameratio, LongNames) {
   EXPECT_EQ(r.out, "55.56 %\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
+}
+
+// Input read from a file comes in chunks of 64 KiB: a line feed, a zero
+// byte or a name at a chunk boundary. Empty lines fill the input up to it,
+// each pair of them answered with the line for 0 / 0.
+TEST(Nameratio, ChunkBoundaries) {
+  const size_t k = 65536;
+  const std::string nul(1, '\0');
+  auto nans = [](size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; i++)
+      s += nanline() + "\n";
+    return s;
+  };
+  // clang-format off
+  check_file(PROGRAM, {
+      {at(k - 2, "ab\nz\n"), nans(32767) + "37.50 %\n", "", 0},
+      {at(k - 4, "abc\nz\n"), nans(32766) + "75.00 %\n", "", 0},
+      {at(k - 2, "ab" + nul + "zzz\nz\n"), nans(32767) + "37.50 %\n", "", 0},
+      {at(k - 2, "a" + nul + "bc\nz\n"), nans(32767) + "12.50 %\n", "", 0},
+      {at(k - 1, "abc\nz\n"), nans(32767) + "0.00 %\n", "", 0},
+  });
+  // clang-format on
 }
 
 TEST(Nameratio, Arguments) { check_arguments(PROGRAM, "nameratio"); }
