@@ -82,14 +82,12 @@ void expect(int r) {
     fail(markline(), "\"%s\" is not a number from 0 to 4294967295", quoted());
 }
 
-const char help[] =
-    "usage: bitxor < numbers\n"
-    "Reads unsigned 32-bit numbers (0 to 4294967295) in pairs and prints for "
-    "each\n"
-    "pair their sum with every carry dropped, which is their bitwise "
-    "exclusive or,\n"
-    "as an unsigned decimal number on a line.\n"
-    "Example: echo '5 3  10 12' | bitxor   prints 6 and 6.\n";
+const char help[] = R"(usage: bitxor < numbers
+Reads unsigned 32-bit numbers (0 to 4294967295) in pairs and prints for each
+pair their sum with every carry dropped, which is their bitwise exclusive or,
+as an unsigned decimal number on a line.
+Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
+)";
 
 } // namespace
 

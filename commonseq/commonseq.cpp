@@ -42,8 +42,9 @@ void test() {
   long n = limit + 1;
   for (int c = getb(); c != EOF && c != '\n' && c != '\0'; c = getb())
     if (++n > most)
-      fail(markline(), "%s line has more than %ld bytes, over the %d-byte limit",
-           which, most, limit);
+      fail(markline(),
+           "%s line has more than %ld bytes, over the %d-byte limit", which,
+           most, limit);
   fail(markline(), "%s line has %ld bytes, over the %d-byte limit", which, n,
        limit);
 }
@@ -67,13 +68,12 @@ bool readline(char *s, const char *which) {
   return true;
 }
 
-const char help[] =
-    "usage: commonseq < lines\n"
-    "Reads lines in pairs and prints for each pair the length of the longest\n"
-    "common subsequence of its two lines: the most bytes that can be picked "
-    "out\n"
-    "of both lines in the same order. A line holds at most 1004 bytes.\n"
-    "Example: printf 'ABCBDAB\\nBDCABA\\n' | commonseq   prints 4.\n";
+const char help[] = R"(usage: commonseq < lines
+Reads lines in pairs and prints for each pair the length of the longest
+common subsequence of its two lines: the most bytes that can be picked out
+of both lines in the same order. A line holds at most 1004 bytes.
+Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
+)";
 
 } // namespace
 

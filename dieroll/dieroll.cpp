@@ -69,16 +69,13 @@ int word() {
   return first;
 }
 
-const char help[] =
-    "usage: dieroll < cases\n"
-    "Reads cases of a roll count and that many words, each beginning with n, "
-    "s, e\n"
-    "or w, until a count of 0. For each case it rolls a die, which starts "
-    "with 1\n"
-    "on top, 2 north, 3 west, 4 east, 5 south and 6 at the bottom, one "
-    "quarter\n"
-    "turn per word in that direction, and prints the number on top.\n"
-    "Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.\n";
+const char help[] = R"(usage: dieroll < cases
+Reads cases of a roll count and that many words, each beginning with n, s, e
+or w, until a count of 0. For each case it rolls a die, which starts with 1
+on top, 2 north, 3 west, 4 east, 5 south and 6 at the bottom, one quarter
+turn per word in that direction, and prints the number on top.
+Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
+)";
 
 } // namespace
 

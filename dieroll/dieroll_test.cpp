@@ -74,7 +74,8 @@ TEST(Dieroll, LayoutAndEnd) {
 // Input read from a file comes in chunks of 64 KiB: a count or a word may
 // straddle two, and lines are counted across them.
 TEST(Dieroll, ChunkBoundaries) {
-  const std::string bad = "\"North\" does not begin with a lower-case n, s, e or w\n";
+  const std::string bad =
+      "\"North\" does not begin with a lower-case n, s, e or w\n";
   for (size_t k = 1; k <= 6; k++) {
     SCOPED_TRACE("boundary " + std::to_string(k) + " bytes after the padding");
     const size_t pad = 65536 - k;

@@ -37,14 +37,12 @@ void gen(link *p, link *q) {
   gen(m, q);
 }
 
-const char help[] =
-    "usage: fracrank < queries\n"
-    "Reads pairs of integers, a denominator bound and a rank, and prints for "
-    "each\n"
-    "the rank-th smallest fraction in (0, 1] whose denominator is at most "
-    "the\n"
-    "bound (denominators go up to 1000), as num/den on a line.\n"
-    "Example: echo '5 5  7 3' | fracrank   prints 1/2 and 1/5.\n";
+const char help[] = R"(usage: fracrank < queries
+Reads pairs of integers, a denominator bound and a rank, and prints for each
+the rank-th smallest fraction in (0, 1] whose denominator is at most the
+bound (denominators go up to 1000), as num/den on a line.
+Example: echo '5 5  7 3' | fracrank   prints 1/2 and 1/5.
+)";
 
 } // namespace
 
@@ -70,8 +68,9 @@ int main(int argc, char **argv) {
         found = cur;
       }
     if (idx <= rank)
-      fail(markline(), "rank %d is beyond the %d fractions that bound %d admits",
-           rank, idx - 1, bound);
+      fail(markline(),
+           "rank %d is beyond the %d fractions that bound %d admits", rank,
+           idx - 1, bound);
     outu(static_cast<unsigned>(found->num));
     outc('/');
     outu(static_cast<unsigned>(found->den));

@@ -52,6 +52,7 @@ TEST(Fracrank, LayoutAndEnd) {
 
 TEST(Fracrank, RejectsBadInput) {
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
+  // clang-format off
   check(PROGRAM,
         {
             {"1 1\n2 1\nabc 1\n", "1/1\n1/2\n", "fracrank: line 3: query 3: expected an integer as the bound, found \"abc\"\n", 1},
@@ -67,12 +68,14 @@ TEST(Fracrank, RejectsBadInput) {
             {"5 99999999999999999999999999999", "", "fracrank: line 1: query 1: \"999999999999999999999999...\"" + range, 1},
             {"5 \x01\x80\"\\", "", "fracrank: line 1: query 1: expected an integer as the rank, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
         });
+  // clang-format on
 }
 
 TEST(Fracrank, QuotesUnprintableBytes) {
   Result r = run(PROGRAM, std::string("1 1 5 a\0b", 9));
   EXPECT_EQ(r.out, "1/1\n");
-  EXPECT_EQ(r.err, "fracrank: line 1: query 2: expected an integer as the rank, found \"a\\x00b\"\n");
+  EXPECT_EQ(r.err, "fracrank: line 1: query 2: expected an integer as the "
+                   "rank, found \"a\\x00b\"\n");
   EXPECT_EQ(r.status, 1);
 
   // A long run of them is cut after 24 bytes.
@@ -80,13 +83,17 @@ TEST(Fracrank, QuotesUnprintableBytes) {
   for (int i = 0; i < 24; i++)
     shown += "\\x80";
   r = run(PROGRAM, "1 " + std::string(40, '\x80'));
-  EXPECT_EQ(r.err, "fracrank: line 1: query 1: expected an integer as the rank, found \"" + shown + "...\"\n");
+  EXPECT_EQ(
+      r.err,
+      "fracrank: line 1: query 1: expected an integer as the rank, found \"" +
+          shown + "...\"\n");
   EXPECT_EQ(r.status, 1);
 }
 
 // The walk runs off the end of the chain: the rank is beyond what the bound
 // admits. The line is the rank's.
 TEST(Fracrank, RejectsRankBeyondBound) {
+  // clang-format off
   check(PROGRAM,
         {
             {"1 1\n1\n2\n", "1/1\n", "fracrank: line 3: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
@@ -97,12 +104,14 @@ TEST(Fracrank, RejectsRankBeyondBound) {
             {"5000 304193\n", "", "fracrank: line 1: query 1: rank 304193 is beyond the 304192 fractions that bound 5000 admits\n", 1},
             {"5 10 5 11\n", "1/1\n", "fracrank: line 1: query 2: rank 11 is beyond the 10 fractions that bound 5 admits\n", 1},
         });
+  // clang-format on
 }
 
 // Input read from a file comes in chunks of 64 KiB: tokens and line feeds
 // that meet a chunk boundary, and the lines counted across it.
 TEST(Fracrank, ChunkBoundaries) {
   const size_t k = 65536;
+  // clang-format off
   check_file(PROGRAM,
              {
                  {at(k - 2, "1000 1\n"), "1/1000\n", "", 0},
@@ -115,6 +124,7 @@ TEST(Fracrank, ChunkBoundaries) {
                  {at(k + 5, "7"), "", "fracrank: line 65542: query 1: input ends before the rank\n", 1},
                  {"1 1\n" + at(k, "1 2\n"), "1/1\n", "fracrank: line 65538: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
              });
+  // clang-format on
 }
 
 TEST(Fracrank, Arguments) { check_arguments(PROGRAM, "fracrank"); }

@@ -28,8 +28,8 @@ size_t oused;
 
 namespace {
 
-long lines;    // the line feeds of the chunks before this one
-long tokline;  // the marked token's line, once its chunk is gone
+long lines;      // the line feeds of the chunks before this one
+long tokline;    // the marked token's line, once its chunk is gone
 int last = '\n'; // the last byte of the chunks before this one
 
 // The line feeds from p to e. A byte-wide count over at most 255 bytes at a

@@ -90,14 +90,12 @@ const char *answer(int x, int y) {
   return line;
 }
 
-const char help[] =
-    "usage: nameratio < names\n"
-    "Reads lines in pairs, one name per line. Each name's letter sum (a = 1 "
-    "to\n"
-    "z = 26, case ignored, other bytes ignored) is reduced to one digit by "
-    "repeated\n"
-    "digit sums; prints the smaller digit as a percentage of the larger.\n"
-    "Example: printf 'abc\\nz\\n' | nameratio   prints 75.00 %.\n";
+const char help[] = R"(usage: nameratio < names
+Reads lines in pairs, one name per line. Each name's letter sum (a = 1 to
+z = 26, case ignored, other bytes ignored) is reduced to one digit by repeated
+digit sums; prints the smaller digit as a percentage of the larger.
+Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
+)";
 
 } // namespace
 

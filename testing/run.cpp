@@ -215,8 +215,12 @@ void check_arguments(const std::string &prog, const std::string &name) {
   EXPECT_EQ(v.out, name + " " VERSION "\n");
   EXPECT_EQ(v.err, "");
   const std::vector<std::vector<std::string>> wrong = {
-      {"-x"},     {"file"},          {"--"},
-      {"--help=x"}, {"--help", "extra"}, {"--version", "--help"},
+      {"-x"},
+      {"file"},
+      {"--"},
+      {"--help=x"},
+      {"--help", "extra"},
+      {"--version", "--help"},
   };
   for (const auto &a : wrong) {
     Result r = run(prog, "1\n", a);

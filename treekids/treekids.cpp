@@ -120,13 +120,13 @@ void prg(int n) {
   }
 }
 
-const char help[] =
-    "usage: treekids < cases\n"
-    "Reads cases of a node count N (at most 1009), the labels 1 to N in\n"
-    "breadth-first order and then in pre-order, and prints for each label\n"
-    "\"k:\" and the children of k; where several trees fit, the one with the\n"
-    "fewest levels.\n"
-    "Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.\n";
+const char help[] = R"(usage: treekids < cases
+Reads cases of a node count N (at most 1009), the labels 1 to N in
+breadth-first order and then in pre-order, and prints for each label
+"k:" and the children of k; where several trees fit, the one with the
+fewest levels.
+Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
+)";
 
 } // namespace
 
