@@ -53,6 +53,9 @@ int main(int argc, char **argv) {
   head.put();
   link *found = head.next;
   gen(&head, head.next);
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+  __AFL_INIT(); // under the fuzzer, each run starts from the built chain
+#endif
 
   int bound, rank;
   for (item = 1; readint(&bound, "bound"); item++) {
