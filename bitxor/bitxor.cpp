@@ -39,11 +39,13 @@ unsigned creatnum(const int *bin) {
 // Reads the next white-space separated token as an unsigned 32-bit number.
 // A token may run across refills of buf, so it is taken a piece at a time.
 int readnum(unsigned *v) {
+  long feeds = 0;
   while ((ip < iend || refill()) && space(*ip))
-    ip++;
+    feeds += *ip++ == '\n';
+  line += feeds;
   if (ip == iend)
     return none;
-  mark(ip);
+  mark();
   const unsigned long long most = 0xffffffff;
   unsigned long long x = 0;
   bool junk = false;
@@ -76,10 +78,10 @@ void expect(int r) {
   if (r == none)
     fail(lastline(), "input ends before the second number");
   if (r == notnum)
-    fail(markline(), "expected a number from 0 to 4294967295, found \"%s\"",
+    fail(tokline, "expected a number from 0 to 4294967295, found \"%s\"",
          quoted());
   if (r == toolarge)
-    fail(markline(), "\"%s\" is not a number from 0 to 4294967295", quoted());
+    fail(tokline, "\"%s\" is not a number from 0 to 4294967295", quoted());
 }
 
 const char help[] = R"(usage: bitxor < numbers

@@ -42,10 +42,9 @@ void test() {
   long n = limit + 1;
   for (int c = getb(); c != EOF && c != '\n' && c != '\0'; c = getb())
     if (++n > most)
-      fail(markline(),
-           "%s line has more than %ld bytes, over the %d-byte limit", which,
-           most, limit);
-  fail(markline(), "%s line has %ld bytes, over the %d-byte limit", which, n,
+      fail(tokline, "%s line has more than %ld bytes, over the %d-byte limit",
+           which, most, limit);
+  fail(tokline, "%s line has %ld bytes, over the %d-byte limit", which, n,
        limit);
 }
 
@@ -55,7 +54,7 @@ bool readline(char *s, const char *which) {
   int c = getb();
   if (c == EOF)
     return false;
-  mark(ip - 1);
+  mark();
   int n = 0;
   for (; c != EOF && c != '\n' && c != '\0'; c = getb()) {
     if (n == limit)
@@ -65,6 +64,7 @@ bool readline(char *s, const char *which) {
   s[n] = '\0';
   while (c != EOF && c != '\n')
     c = getb();
+  line += c == '\n';
   return true;
 }
 

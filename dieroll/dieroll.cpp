@@ -62,9 +62,10 @@ int word() {
   if (moves(first)) {
     skip();
   } else if (c != EOF) {
-    mark(ip - 1);
+    mark();
     for (toklen = 0; c != EOF && !space(c); c = getb())
       keep(c);
+    line += c == '\n';
   }
   return first;
 }
@@ -89,7 +90,7 @@ int main(int argc, char **argv) {
       if (c == EOF)
         fail(lastline(), "input ends before the word %d of %d", i + 1, count);
       if (!moves(c))
-        fail(markline(), "\"%s\" does not begin with a lower-case n, s, e or w",
+        fail(tokline, "\"%s\" does not begin with a lower-case n, s, e or w",
              quoted());
       rotation(static_cast<char>(c));
     }

@@ -17,7 +17,7 @@ long item;
 
 unsigned char ibuf[(1 << 16) + 1] = {' '};
 const unsigned char *ip = ibuf, *iend = ibuf;
-const unsigned char *tokat;
+long line = 1, tokline;
 
 unsigned char tok[24];
 size_t toklen, tokdigits;
@@ -28,24 +28,7 @@ size_t oused;
 
 namespace {
 
-long lines;      // the line feeds of the chunks before this one
-long tokline;    // the marked token's line, once its chunk is gone
-int last = '\n'; // the last byte of the chunks before this one
-
-// The line feeds from p to e. A byte-wide count over at most 255 bytes at a
-// time lets the compiler compare 16 bytes at once: the count costs about a
-// hundredth of reading the input.
-long feeds(const unsigned char *p, const unsigned char *e) {
-  long n = 0;
-  while (p < e) {
-    const unsigned char *stop = e - p > 255 ? p + 255 : e;
-    unsigned char k = 0;
-    for (; p < stop; p++)
-      k += *p == '\n';
-    n += k;
-  }
-  return n;
-}
+int last = '\n'; // the last byte of the chunks read before this one
 
 // Hands the answers due to standard output; false when that fails.
 bool drain() {
@@ -76,10 +59,10 @@ void setup(int argc, char **argv, const char *name, const char *word,
   exit(2);
 }
 
-void fail(long line, const char *fmt, ...) {
+void fail(long at, const char *fmt, ...) {
   if (!drain())
     writefail();
-  fprintf(stderr, "%s: line %ld: %s %ld: ", prog, line, unit, item);
+  fprintf(stderr, "%s: line %ld: %s %ld: ", prog, at, unit, item);
   va_list ap;
   va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);
@@ -126,14 +109,6 @@ size_t readin(void *to, size_t size) {
 }
 
 bool refill() {
-  if (tokat) { // the marked token's chunk goes: its line is taken now
-    long k = feeds(ibuf, tokat);
-    tokline = lines + k + 1;
-    lines += k + feeds(tokat, iend);
-    tokat = nullptr;
-  } else {
-    lines += feeds(ibuf, iend);
-  }
   if (iend > ibuf)
     last = iend[-1];
   size_t n = readin(ibuf, sizeof ibuf - 1);
@@ -143,12 +118,7 @@ bool refill() {
   return n > 0;
 }
 
-long markline() { return tokat ? lines + feeds(ibuf, tokat) + 1 : tokline; }
-
-long lastline() {
-  int end = iend > ibuf ? iend[-1] : last;
-  return lines + feeds(ibuf, iend) + (end != '\n');
-}
+long lastline() { return line - (last == '\n'); }
 
 const char *quoted() {
   static char s[sizeof tok * 4 + 4];
@@ -162,32 +132,10 @@ const char *quoted() {
   return s;
 }
 
-int tonum(long long lo, long long hi, long long *v) {
-  bool sign = tok[0] == '-' || tok[0] == '+';
-  if (tokdigits == 0 || tokdigits + sign != toklen)
-    return notnum;
-  long long x = static_cast<long long>(tokval);
-  if (tok[0] == '-')
-    x = -x;
-  if (x < lo)
-    return toosmall;
-  if (x > hi)
-    return toolarge;
-  *v = x;
-  return got;
-}
-
-bool readint(int *v, const char *field) {
-  if (!token())
-    return false;
-  long long x;
-  int r = tonum(INT_MIN, INT_MAX, &x);
+void notint(int r, const char *field) {
   if (r == notnum)
-    fail(markline(), "expected an integer as the %s, found \"%s\"", field,
+    fail(tokline, "expected an integer as the %s, found \"%s\"", field,
          quoted());
-  if (r != got)
-    fail(markline(), "\"%s\" is not a number from %d to %d", quoted(), INT_MIN,
-         INT_MAX);
-  *v = static_cast<int>(x);
-  return true;
+  fail(tokline, "\"%s\" is not a number from %d to %d", quoted(), INT_MIN,
+       INT_MAX);
 }

@@ -4,6 +4,7 @@
 // What runs once per byte is inline here; the rest is in util.cpp.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -21,8 +22,8 @@ void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 
 // Stops on input that cannot be answered: the answers due go out first, then
-// "NAME: line L: UNIT N: WHAT" on standard error, and exit status 1.
-[[noreturn]] void fail(long line, const char *fmt, ...)
+// "NAME: line AT: UNIT N: WHAT" on standard error, and exit status 1.
+[[noreturn]] void fail(long at, const char *fmt, ...)
     __attribute__((format(printf, 2, 3)));
 
 // Stops on a failed write to standard output, with the failed call's errno.
@@ -57,26 +58,29 @@ inline bool space(int c) {
   return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
+// Lines are counted as their line feeds are read, which costs next to
+// nothing: every reader that takes a line feed adds it to `line`, the number
+// of the line being read, counted from 1. mark() notes the line on which a
+// token begins, in `tokline`.
+extern long line;
+extern long tokline;
+inline void mark() { tokline = line; }
+
+// The input's last line, once its end has been read; for input that ends
+// inside a case.
+long lastline();
+
 // Skips white space; returns the byte after it, or EOF.
 inline int skipspace() {
   int c;
-  do
+  long feeds = 0; // counted apart from `line`, in a register
+  do {
     c = getb();
-  while (space(c));
+    feeds += c == '\n';
+  } while (space(c));
+  line += feeds;
   return c;
 }
-
-// Line numbers cost nothing until they are asked for: the line feeds of a
-// chunk are counted as it goes, and those before a token only when its line
-// is wanted. mark() notes where a token begins, in the current chunk.
-extern const unsigned char *tokat;
-inline void mark(const unsigned char *at) { tokat = at; }
-
-// The line, counted from 1, on which the token last marked begins.
-long markline();
-
-// The input's last line; for input that ends inside a case.
-long lastline();
 
 // The first bytes of the token last read, its whole length, and as much as
 // a number needs: how many of its bytes are digits, and their value (which
@@ -108,7 +112,7 @@ inline bool token() {
   int c = skipspace();
   if (c == EOF)
     return false;
-  mark(ip - 1);
+  mark();
   toklen = tokdigits = 0;
   tokval = 0;
   for (; c != EOF && !space(c); c = getb()) {
@@ -120,6 +124,7 @@ inline bool token() {
         tokval = tokval * 10 + d;
     }
   }
+  line += c == '\n';
   return true;
 }
 
@@ -129,11 +134,37 @@ enum { got, none, notnum, toosmall, toolarge };
 // The token last read as a number from lo to hi, which lie within 2^40 of
 // 0, the way strtonum(3) takes one: decimal digits with an optional sign in
 // front. Returns got and sets *v, or says why not.
-int tonum(long long lo, long long hi, long long *v);
+inline int tonum(long long lo, long long hi, long long *v) {
+  bool sign = tok[0] == '-' || tok[0] == '+';
+  if (tokdigits == 0 || tokdigits + sign != toklen)
+    return notnum;
+  long long x = static_cast<long long>(tokval);
+  if (tok[0] == '-')
+    x = -x;
+  if (x < lo)
+    return toosmall;
+  if (x > hi)
+    return toolarge;
+  *v = x;
+  return got;
+}
+
+// Stops on a token that tonum() did not take as an int (reason r), the
+// `field` of a case.
+[[noreturn]] void notint(int r, const char *field);
 
 // Reads the next token as an int, the `field` of a case; false at the end of
 // the input. A token that is no int stops the program.
-bool readint(int *v, const char *field);
+inline bool readint(int *v, const char *field) {
+  if (!token())
+    return false;
+  long long x;
+  int r = tonum(INT_MIN, INT_MAX, &x);
+  if (r != got)
+    notint(r, field);
+  *v = static_cast<int>(x);
+  return true;
+}
 
 // Standard output: answers are made in obuf and handed to stdio in blocks.
 extern char obuf[1 << 16];

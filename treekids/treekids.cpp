@@ -23,16 +23,14 @@ void readseq(int *seq, int n, const char *name, int root) {
     long long v;
     int r = tonum(1, n, &v);
     if (r == notnum)
-      fail(markline(), "expected a label from 1 to %d, found \"%s\"", n,
-           quoted());
+      fail(tokline, "expected a label from 1 to %d, found \"%s\"", n, quoted());
     if (r != got)
-      fail(markline(), "\"%s\" is not a label from 1 to %d", quoted(), n);
+      fail(tokline, "\"%s\" is not a label from 1 to %d", quoted(), n);
     if (seen[v])
-      fail(markline(), "label %lld occurs twice in the %s", v, name);
+      fail(tokline, "label %lld occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
-      fail(markline(),
-           "the breadth-first order starts at %d but the %s at %lld", root,
-           name, v);
+      fail(tokline, "the breadth-first order starts at %d but the %s at %lld",
+           root, name, v);
     seen[v] = true;
     seq[i] = static_cast<int>(v);
   }
@@ -107,7 +105,7 @@ void prg(int n) {
   }
 
   if (!fits(n))
-    fail(markline(), "no tree has this breadth-first order and this pre-order");
+    fail(tokline, "no tree has this breadth-first order and this pre-order");
 
   for (int k = 1; k <= n; k++) {
     outu(static_cast<unsigned>(k));
@@ -135,7 +133,7 @@ int main(int argc, char **argv) {
   int n;
   for (item = 1; readint(&n, "node count"); item++) {
     if (n > most)
-      fail(markline(), "%d nodes are more than the %d that a case may have", n,
+      fail(tokline, "%d nodes are more than the %d that a case may have", n,
            most);
     if (n > 0)
       prg(n);
