@@ -37,7 +37,8 @@ unsigned creatnum(const int *bin) {
 }
 
 // Reads the next white-space separated token as an unsigned 32-bit number.
-// A token may run across refills of buf, so it is taken a piece at a time.
+// A token may run across two chunks of input, so it is taken a piece at a
+// time. The line feeds passed on the way to it are counted.
 int readnum(unsigned *v) {
   long feeds = 0;
   while ((ip < iend || refill()) && space(*ip))
