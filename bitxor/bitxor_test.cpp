@@ -80,9 +80,7 @@ TEST(Bitxor, LayoutAndEnd) {
 TEST(Bitxor, RejectsBadInput) {
   const std::string num = "expected a number from 0 to 4294967295, found ";
   const std::string range = " is not a number from 0 to 4294967295\n";
-  std::string quotes;
-  for (int i = 0; i < 24; i++)
-    quotes += "\\x22";
+  const std::string quotes = repeat("\\x22", 24);
   // clang-format off
   check(PROGRAM, {
       {"5 3\n-1 2\n", "6\n", "bitxor: line 2: pair 2: " + num + "\"-1\"\n", 1},

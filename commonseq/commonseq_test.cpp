@@ -135,12 +135,7 @@ TEST(Commonseq, StopsOnEndlessLine) {
 TEST(Commonseq, ChunkBoundaries) {
   const size_t k = 65536;
   const std::string ok(1004, 'x'), over(1005, 'x');
-  auto zeros = [](size_t n) {
-    std::string s;
-    for (size_t i = 0; i < n; i++)
-      s += "0\n";
-    return s;
-  };
+  auto zeros = [](size_t n) { return repeat("0\n", n); };
   // clang-format off
   check_file(PROGRAM, {
       {at(k - 2, "ab\nab\n"), zeros(32767) + "2\n", "", 0},

@@ -97,9 +97,7 @@ TEST(Dieroll, RejectsBadInput) {
   const std::string bad = " does not begin with a lower-case n, s, e or w\n";
   const std::string count = "expected an integer as the roll count, found ";
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
-  std::string dels;
-  for (int i = 0; i < 24; i++)
-    dels += "\\x7f";
+  const std::string dels = repeat("\\x7f", 24);
   // clang-format off
   check(PROGRAM, {
       {"1 n\n1\nNorth 0", "5\n", "dieroll: line 3: case 2: \"North\"" + bad, 1},

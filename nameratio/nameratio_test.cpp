@@ -141,12 +141,7 @@ TEST(Nameratio, LongNames) {
 TEST(Nameratio, ChunkBoundaries) {
   const size_t k = 65536;
   const std::string nul(1, '\0');
-  auto nans = [](size_t n) {
-    std::string s;
-    for (size_t i = 0; i < n; i++)
-      s += nanline() + "\n";
-    return s;
-  };
+  auto nans = [](size_t n) { return repeat(nanline() + "\n", n); };
   // clang-format off
   check_file(PROGRAM, {
       {at(k - 2, "ab\nz\n"), nans(32767) + "37.50 %\n", "", 0},

@@ -155,6 +155,13 @@ Result run_file(const std::string &prog, const std::string &in) {
   return r;
 }
 
+std::string repeat(const std::string &s, size_t n) {
+  std::string r;
+  for (size_t i = 0; i < n; i++)
+    r += s;
+  return r;
+}
+
 std::string at(size_t n, const std::string &tail, char fill) {
   return std::string(n, fill) + tail;
 }
@@ -179,13 +186,16 @@ std::string slurp(const std::string &path) {
   return s.str();
 }
 
+static void expect(const Case &c, const Result &r) {
+  EXPECT_EQ(r.out, c.out);
+  EXPECT_EQ(r.err, c.err);
+  EXPECT_EQ(r.status, c.status);
+}
+
 void check(const std::string &prog, const std::vector<Case> &cases) {
   for (const Case &c : cases) {
     SCOPED_TRACE("input: " + shown(c.in));
-    Result r = run(prog, c.in);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.status, c.status);
+    expect(c, run(prog, c.in));
     if (c.status == 1) {
       SCOPED_TRACE("standard error joined to standard output");
       Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", prog});
@@ -198,10 +208,7 @@ void check(const std::string &prog, const std::vector<Case> &cases) {
 void check_file(const std::string &prog, const std::vector<Case> &cases) {
   for (const Case &c : cases) {
     SCOPED_TRACE("input from a file: " + shown(c.in));
-    Result r = run_file(prog, c.in);
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_EQ(r.err, c.err);
-    EXPECT_EQ(r.status, c.status);
+    expect(c, run_file(prog, c.in));
   }
 }
 

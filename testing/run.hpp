@@ -50,6 +50,9 @@ void check(const std::string &prog, const std::vector<Case> &cases);
 // The same, with each input fed from a regular file.
 void check_file(const std::string &prog, const std::vector<Case> &cases);
 
+// `s`, `n` times over.
+std::string repeat(const std::string &s, size_t n);
+
 // `n` bytes of `fill`, then `tail`: puts `tail` at byte `n` of the input,
 // for instance at a chunk boundary.
 std::string at(size_t n, const std::string &tail, char fill = '\n');
