@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vec.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -287,4 +289,12 @@ void expect_clean_end(const Result &r) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(r.err.back(), '\n');
   }
+}
+
+std::vector<std::pair<std::string, std::string>>
+level_builds(const std::string &name) {
+  std::vector<std::pair<std::string, std::string>> v;
+  for (int l = plain; l <= cpulevel(); l++)
+    v.emplace_back(levelname[l], LEVELDIR "/" + name + "_" + levelname[l]);
+  return v;
 }

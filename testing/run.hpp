@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Result {
@@ -73,6 +74,12 @@ void check_io_errors(const std::string &prog, const std::string &name,
 std::vector<std::string> fuzz(const std::string &valid,
                               const std::string &alphabet, unsigned seed,
                               int runs);
+
+// The test-only builds of the program called `name`, one per level of its
+// vector kernels that this processor runs, the plain loop first: each
+// {level, path}. The programs' vector kernels must agree on every level.
+std::vector<std::pair<std::string, std::string>>
+level_builds(const std::string &name);
 
 // A run ended by itself: with status 0 and nothing on standard error, or with
 // status 1 and exactly one line there.
