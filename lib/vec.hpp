@@ -22,7 +22,11 @@ inline int level() {
 #ifdef FORCE_LEVEL
   return FORCE_LEVEL;
 #else
-  static const int l = cpulevel();
+  // A static set on first use, not one initialised by a call, whose
+  // thread-safe guard would link the C++ runtime library into every program.
+  static int l = -1;
+  if (l < 0)
+    l = cpulevel();
   return l;
 #endif
 }
