@@ -1,6 +1,9 @@
 // commonseq: the length of the longest common subsequence of the two lines of
 // each pair of input lines.
+#include <utility>
+
 #include "util.hpp"
+#include "vec.hpp"
 
 namespace {
 
@@ -9,31 +12,161 @@ const long most = 1L << 20; // how far an over-long line is counted
 
 char str1[1024], str2[1024];
 
-// Prints the length of the longest common subsequence of str1 and str2.
-void test() {
-  // tab[i][j]: the answer for the first i bytes of str1 and the first j bytes
-  // of str2. Row 0 and column 0 stay 0.
-  static int tab[limit + 1][limit + 1];
-  const int len1 = static_cast<int>(strlen(str1));
-  const int len2 = static_cast<int>(strlen(str2));
+typedef int table[limit + 1][limit + 1];
+
+// tab[i][j], the answer for the first i bytes of str1 and the first j bytes
+// of str2, is
+//
+//   tab[i-1][j-1] + 1                 when str1[i-1] == str2[j-1]
+//   max(tab[i-1][j], tab[i][j-1])     otherwise (on a tie the entry above)
+//
+// for i from 1 to len1 and j from 1 to len2; row 0 and column 0 are 0.
+// The plain loop fills the rows in that order, one entry at a time.
+void plainfill(table tab, int len1, int len2) {
   for (int i = 1; i <= len1; i++) {
     const int *up = tab[i - 1];
     int *row = tab[i];
     const char a = str1[i - 1];
     int left = 0; // entry (i, j - 1), held in a register
     for (int j = 1; j <= len2; j++) {
-      // On a tie the entry above is copied.
       left = a == str2[j - 1] ? up[j - 1] + 1 : up[j] < left ? left : up[j];
       row[j] = left;
     }
   }
+}
+
+#if VECTOR_LEVELS
+// The vector form fills W entries of a row at once. Along a row and down a
+// column the entries never fall and grow by at most 1. So with up = tab[i-1]
+// and
+//
+//   v[j] = up[j-1] + 1   when str1[i-1] == str2[j-1],   up[j] otherwise,
+//
+// tab[i][j] = max(tab[i][j-1], v[j]): on a match, up[j-1] + 1 is at least
+// tab[i][j-1], and the recurrence takes it; without one, the max is the
+// recurrence's (its tie rule picks between equal values). Row i is thus the
+// running maximum of v along j. A block of W entries computes v in all its
+// lanes at once, then its running maximum (log2 W steps of a shift by 1, 2,
+// 4, ... lanes and a max), then the max with the entry to its left, which
+// the block before carries over in a register.
+
+// Vectors of W ints (in a struct: GCC drops the vector attribute from a
+// typedef that depends on W inside a function template).
+template <int W> struct lanes {
+  typedef int v __attribute__((vector_size(4 * W)));
+};
+
+// The bytes of str2 as ints, so that a vector compares W of them at once.
+int s2[limit];
+
+// The helpers take vectors by reference: passed by value, GCC and Clang warn
+// that a vector's calling convention depends on the instruction set, though
+// all of this is inlined. I... are the lane numbers 0 to W - 1.
+
+// Sets every lane of x to lane K of y. (GCC builds V{} + v lane by lane.)
+template <int K, class V, size_t... I>
+KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
+  x = __builtin_shufflevector(y, y, (int(I) * 0 + K)...);
+}
+
+// Makes x its running maximum along the lanes: the max with itself moved up
+// by 1, 2, 4, ... lanes, lane 0 filling the lanes below (each lane still
+// takes the max over lanes at or before it only).
+template <int K = 1, class V, size_t... I>
+KERNEL void runmax(V &x, std::index_sequence<I...> n) {
+  const V y = __builtin_shufflevector(x, x, (int(I) < K ? 0 : int(I) - K)...);
+  x = x < y ? y : x;
+  if constexpr (2 * K < int(sizeof...(I)))
+    runmax<2 * K>(x, n);
+}
+
+// Fills entries j to j + W - 1 of a row, from the row above, `up`. In every
+// lane, `a` holds the row's byte of str1 and `left` the entry left of j,
+// which it moves on to the entry j + W - 1.
+template <class V, size_t... I>
+KERNEL void block(const int *up, int *row, int j, const V &a, V &left,
+                  std::index_sequence<I...> n) {
+  V above, diag, b;
+  memcpy(&above, up + j, sizeof above);
+  memcpy(&diag, up + j - 1, sizeof diag);
+  memcpy(&b, s2 + j - 1, sizeof b);
+  V x = b == a ? diag + 1 : above;
+  runmax(x, n);
+  x = x < left ? left : x;
+  memcpy(row + j, &x, sizeof x);
+  spread<sizeof...(I) - 1>(left, x, n);
+}
+
+// Fills rows 1 to len1 of tab, entries 1 to len2, W at a time. When W does
+// not divide len2, the row's last block overlaps the one before it so as to
+// end at len2, and takes the entry left of it from the row: a block never
+// writes beyond len2, nor past the row's end into the next row.
+template <int W> KERNEL void fill(table tab, int len1, int len2) {
+  typedef typename lanes<W>::v V;
+  const auto n = std::make_index_sequence<W>();
+  for (int j = 0; j < len2; j++)
+    s2[j] = static_cast<unsigned char>(str2[j]);
+  const int last = len2 - W + 1; // where the row's last block begins
+  for (int i = 1; i <= len1; i++) {
+    const int *up = tab[i - 1];
+    int *row = tab[i];
+    V a = {static_cast<unsigned char>(str1[i - 1])}, left = {};
+    spread<0>(a, a, n);
+    int j = 1;
+    for (; j < last; j += W)
+      block(up, row, j, a, left, n);
+    if (j > last) {
+      const V t = {row[last - 1]};
+      spread<0>(left, t, n);
+    }
+    block(up, row, last, a, left, n);
+  }
+}
+
+// The widest of W, W/2, ... 4 lanes of which the second line holds at least
+// three blocks, or the plain loop. On shorter lines narrower blocks or the
+// plain loop are faster, as measured: each row then reads the row above
+// while its stores are still on their way to the cache.
+template <int W> KERNEL void fit(table tab, int len1, int len2) {
+  if (len2 >= 3 * W)
+    fill<W>(tab, len1, len2);
+  else if constexpr (W > 4)
+    fit<W / 2>(tab, len1, len2);
+  else
+    plainfill(tab, len1, len2);
+}
+
+AVX512 void fill512(table tab, int len1, int len2) { fit<16>(tab, len1, len2); }
+AVX2 void fill256(table tab, int len1, int len2) { fit<8>(tab, len1, len2); }
+SSE4 void fill128(table tab, int len1, int len2) { fit<4>(tab, len1, len2); }
+#endif
+
+// Prints the length of the longest common subsequence of str1 and str2.
+void test() {
+  // Never cleared: row 0 and column 0 are never written, so they stay 0 as
+  // at start-up, and every other entry that a pair reads (up to row len1
+  // and column len2) it has written first, row after row, left to right.
+  // What earlier pairs left elsewhere is never read.
+  static table tab;
+  const int len1 = static_cast<int>(strlen(str1));
+  const int len2 = static_cast<int>(strlen(str2));
+  switch (level()) {
+#if VECTOR_LEVELS
+  case avx512:
+    fill512(tab, len1, len2);
+    break;
+  case avx2:
+    fill256(tab, len1, len2);
+    break;
+  case sse4:
+    fill128(tab, len1, len2);
+    break;
+#endif
+  default:
+    plainfill(tab, len1, len2);
+  }
   outu(static_cast<unsigned>(tab[len1][len2]));
   outc('\n');
-  // Every pair finds the table all zero, as it is at start-up. Only the
-  // entries written above can be non-zero, so clearing just those is enough:
-  // a pair costs what its own size does, not 4 MB of clearing.
-  for (int i = 1; i <= len1; i++)
-    memset(tab[i] + 1, 0, len2 * sizeof tab[i][0]);
 }
 
 // Called on the byte after the first 1004 of a line: counts the line on, up
