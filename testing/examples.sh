@@ -16,7 +16,7 @@
 # needs a command this machine lacks is skipped, with its name, and the whole
 # run then exits 77, which ctest counts as skipped, unless another failed.
 set -u
-src=$1 bin=$2
+src=$1 bin=$(cd "$2" && pwd) || exit 1
 programs="fracrank treekids commonseq nameratio bitxor dieroll"
 export LC_ALL=C
 
@@ -88,6 +88,12 @@ for f in README.md $(for p in $programs; do echo "$p/$p.1"; done); do
     run >"$tmp/out" 2>"$tmp/err"
     s2=$?
     tool=$(sed -n 's/^sh: [0-9]*: \([^ /]*\): not found$/\1/p' "$tmp/err")
+    # One of the six programs is never missing: that is a fault of the test.
+    if [ -n "$tool" ] && [[ " $programs " == *" $tool "* ]]; then
+      echo "FAIL $where: $tool was not found: $cmd"
+      fail=1
+      continue
+    fi
     if [ -n "$tool" ] && ! grep -q ": not found$" "$e.want"; then
       echo "SKIP $where: needs $tool, which this machine lacks: $cmd"
       skipped=$((skipped + 1))
