@@ -77,7 +77,7 @@ int readnum(unsigned *v) {
 
 void expect(int r) {
   if (r == none)
-    fail(lastline(), "input ends before the second number");
+    fail(tokline, "input ends before the second number");
   if (r == notnum)
     fail(tokline, "expected a number from 0 to 4294967295, found \"%s\"",
          quoted());

@@ -93,7 +93,7 @@ TEST(Bitxor, RejectsBadInput) {
       {"0 18446744073709551617", "", "bitxor: line 1: pair 1: \"18446744073709551617\"" + range, 1},
       {"1 99999999999999999999999999999", "", "bitxor: line 1: pair 1: \"999999999999999999999999...\"" + range, 1},
       {"1 2 3", "3\n", "bitxor: line 1: pair 2: input ends before the second number\n", 1},
-      {"1 2\n3\n \n", "3\n", "bitxor: line 3: pair 2: input ends before the second number\n", 1},
+      {"1 2\n3\n \n", "3\n", "bitxor: line 2: pair 2: input ends before the second number\n", 1},
       {"1 2 x", "3\n", "bitxor: line 1: pair 2: " + num + "\"x\"\n", 1},
       {"5 \x01\x80\"\\", "", "bitxor: line 1: pair 1: " + num + "\"\\x01\\x80\\x22\\x5c\"\n", 1},
       {"1 " + std::string(25, '"'), "", "bitxor: line 1: pair 1: " + num + "\"" + quotes + "...\"\n", 1},
@@ -124,7 +124,7 @@ TEST(Bitxor, ChunkBoundaries) {
       {at(k, "\n7 2", ' '), "5\n", "", 0},
       {at(k - 3, "0 12345678901x"), "", "bitxor: line 65534: pair 1: expected a number from 0 to 4294967295, found \"12345678901x\"\n", 1},
       {at(k - 3, "7 12345678901"), "", "bitxor: line 65534: pair 1: \"12345678901\" is not a number from 0 to 4294967295\n", 1},
-      {at(k - 3, "7 2\n9\n\n"), "5\n", "bitxor: line 65536: pair 2: input ends before the second number\n", 1},
+      {at(k - 3, "7 2\n9\n\n"), "5\n", "bitxor: line 65535: pair 2: input ends before the second number\n", 1},
   });
   // clang-format on
   check_file(PROGRAM, cases);
@@ -197,3 +197,9 @@ TEST(Bitxor, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Bitxor, AnswersWhileTheInputStaysOpen) {
+  check_conversation(PROGRAM,
+                     {{"5 3\n", "6\n"}, {"10\n", ""}, {"12\n", "6\n"}});
+}

@@ -240,3 +240,11 @@ TEST(Commonseq, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Commonseq, AnswersWhileTheInputStaysOpen) {
+  check_conversation(PROGRAM, {{"ABCBDAB\nBDCABA\n", "4\n"},
+                               {"\nxyz\n", "0\n"},
+                               {"abc\n", ""},
+                               {"abc\n", "3\n"}});
+}

@@ -55,14 +55,15 @@ void skip() {
   } while (ip == iend && refill());
 }
 
-// Reads the next word of any length and returns its first byte, or EOF. Only
-// a word that begins with no move is kept for diagnostics.
+// Reads the next word of any length, marks its line and returns its first
+// byte, or EOF. Only a word that begins with no move is kept for diagnostics.
 int word() {
   int c = skipspace(), first = c;
+  if (c != EOF)
+    mark();
   if (moves(first)) {
     skip();
   } else if (c != EOF) {
-    mark();
     for (toklen = 0; c != EOF && !space(c); c = getb())
       keep(c);
     line += c == '\n';
@@ -88,7 +89,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i < count; i++) {
       int c = word();
       if (c == EOF)
-        fail(lastline(), "input ends before the word %d of %d", i + 1, count);
+        fail(tokline, "input ends before word %d of %d", i + 1, count);
       if (!moves(c))
         fail(tokline, "\"%s\" does not begin with a lower-case n, s, e or w",
              quoted());

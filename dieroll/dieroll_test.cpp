@@ -108,18 +108,18 @@ TEST(Dieroll, RejectsBadInput) {
       {"1 \x01\x80\"\\n 0", "", "dieroll: line 1: case 1: \"\\x01\\x80\\x22\\x5cn\"" + bad, 1},
       {std::string("1 \0n 0", 6), "", "dieroll: line 1: case 1: \"\\x00n\"" + bad, 1},
       {"1 " + std::string(30, '\x7f') + " 0", "", "dieroll: line 1: case 1: \"" + dels + "...\"" + bad, 1},
-      {"1 n 2 s", "5\n", "dieroll: line 1: case 2: input ends before the word 2 of 2\n", 1},
-      {"3\n", "", "dieroll: line 1: case 1: input ends before the word 1 of 3\n", 1},
-      {"3\nn\ns\n\n", "", "dieroll: line 4: case 1: input ends before the word 3 of 3\n", 1},
-      {"1 e 1 n 2147483647 n", "3\n5\n", "dieroll: line 1: case 3: input ends before the word 2 of 2147483647\n", 1},
+      {"1 n 2 s", "5\n", "dieroll: line 1: case 2: input ends before word 2 of 2\n", 1},
+      {"3\n", "", "dieroll: line 1: case 1: input ends before word 1 of 3\n", 1},
+      {"3\nn\ns\n\n", "", "dieroll: line 3: case 1: input ends before word 3 of 3\n", 1},
+      {"1 e 1 n 2147483647 n", "3\n5\n", "dieroll: line 1: case 3: input ends before word 2 of 2147483647\n", 1},
       {"1 n\nabc", "5\n", "dieroll: line 2: case 2: " + count + "\"abc\"\n", 1},
       {"1 n 2x n n 0", "5\n", "dieroll: line 1: case 2: " + count + "\"2x\"\n", 1},
       {"- n", "", "dieroll: line 1: case 1: " + count + "\"-\"\n", 1},
       {"1.5 n", "", "dieroll: line 1: case 1: " + count + "\"1.5\"\n", 1},
       {"-2 north", "1\n", "dieroll: line 1: case 2: " + count + "\"north\"\n", 1},
-      {"2147483648 n", "", "dieroll: line 1: case 1: \"2147483648\"" + range, 1},
-      {"1 w\n\n-2147483649", "4\n", "dieroll: line 3: case 2: \"-2147483649\"" + range, 1},
-      {"99999999999999999999999999999 n", "", "dieroll: line 1: case 1: \"999999999999999999999999...\"" + range, 1},
+      {"2147483648 n", "", "dieroll: line 1: case 1: the roll count \"2147483648\"" + range, 1},
+      {"1 w\n\n-2147483649", "4\n", "dieroll: line 3: case 2: the roll count \"-2147483649\"" + range, 1},
+      {"99999999999999999999999999999 n", "", "dieroll: line 1: case 1: the roll count \"999999999999999999999999...\"" + range, 1},
   });
   // clang-format on
 }
@@ -217,3 +217,9 @@ TEST(Dieroll, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Dieroll, AnswersWhileTheInputStaysOpen) {
+  check_conversation(
+      PROGRAM, {{"1 north\n", "5\n"}, {"2 north\neast\n", "3\n"}, {"0\n", ""}});
+}

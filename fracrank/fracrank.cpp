@@ -60,7 +60,7 @@ int main(int argc, char **argv) {
   int bound, rank;
   for (item = 1; readint(&bound, "bound"); item++) {
     if (!readint(&rank, "rank"))
-      fail(lastline(), "input ends before the rank");
+      fail(tokline, "input ends before the rank");
     // The walk counts the fractions that the bound admits; running off the
     // end of the chain means the rank is beyond them.
     link *cur = head.next;

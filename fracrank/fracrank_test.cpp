@@ -58,14 +58,14 @@ TEST(Fracrank, RejectsBadInput) {
             {"1 1\n2 1\nabc 1\n", "1/1\n1/2\n", "fracrank: line 3: query 3: expected an integer as the bound, found \"abc\"\n", 1},
             {"5 5\n7\n", "1/2\n", "fracrank: line 2: query 2: input ends before the rank\n", 1},
             {"5 5\n7", "1/2\n", "fracrank: line 2: query 2: input ends before the rank\n", 1},
-            {"5 5\n7\n\n \n", "1/2\n", "fracrank: line 4: query 2: input ends before the rank\n", 1},
+            {"5 5\n7\n\n \n", "1/2\n", "fracrank: line 2: query 2: input ends before the rank\n", 1},
             {"5\n\nx", "", "fracrank: line 3: query 1: expected an integer as the rank, found \"x\"\n", 1},
             {"5 5 12abc 1", "1/2\n", "fracrank: line 1: query 2: expected an integer as the bound, found \"12abc\"\n", 1},
             {"1 1 - 1", "1/1\n", "fracrank: line 1: query 2: expected an integer as the bound, found \"-\"\n", 1},
             {"5 1.5", "", "fracrank: line 1: query 1: expected an integer as the rank, found \"1.5\"\n", 1},
-            {"\r\n\r\n2147483648 1", "", "fracrank: line 3: query 1: \"2147483648\"" + range, 1},
-            {"5 -2147483649", "", "fracrank: line 1: query 1: \"-2147483649\"" + range, 1},
-            {"5 99999999999999999999999999999", "", "fracrank: line 1: query 1: \"999999999999999999999999...\"" + range, 1},
+            {"\r\n\r\n2147483648 1", "", "fracrank: line 3: query 1: the bound \"2147483648\"" + range, 1},
+            {"5 -2147483649", "", "fracrank: line 1: query 1: the rank \"-2147483649\"" + range, 1},
+            {"5 99999999999999999999999999999", "", "fracrank: line 1: query 1: the rank \"999999999999999999999999...\"" + range, 1},
             {"5 \x01\x80\"\\", "", "fracrank: line 1: query 1: expected an integer as the rank, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
         });
   // clang-format on
@@ -187,3 +187,10 @@ TEST(Fracrank, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Fracrank, AnswersWhileTheInputStaysOpen) {
+  check_conversation(PROGRAM, {{"5 5\n", "1/2\n"},
+                               {"7 3\n1000 1\n", "1/5\n1/1000\n"},
+                               {"5 0\n", "1/1000\n"}});
+}

@@ -28,8 +28,6 @@ size_t oused;
 
 namespace {
 
-int last = '\n'; // the last byte of the chunks read before this one
-
 // Hands the answers due to standard output; false when that fails.
 bool drain() {
   bool ok = fwrite(obuf, 1, oused, stdout) == oused;
@@ -94,14 +92,15 @@ size_t readin(void *to, size_t size) {
   static bool ended; // a terminal may give more after its end of input
   if (ended)
     return 0;
-  oflush();
+  // The answers made so far reach the kernel before the read can wait, so
+  // that a program driven over a pipe answers each case as it is read.
+  if (!drain())
+    writefail();
   ssize_t n;
   while ((n = read(0, to, size)) < 0 && errno == EINTR) {
   }
-  if (n < 0) {
-    int e = errno;
-    drain(); // the read error is the one to report, even if this fails too
-    fprintf(stderr, "%s: read error: %s\n", prog, strerror(e));
+  if (n < 0) { // every answer due is out already
+    fprintf(stderr, "%s: read error: %s\n", prog, strerror(errno));
     exit(1);
   }
   ended = n == 0;
@@ -109,16 +108,12 @@ size_t readin(void *to, size_t size) {
 }
 
 bool refill() {
-  if (iend > ibuf)
-    last = iend[-1];
   size_t n = readin(ibuf, sizeof ibuf - 1);
   ibuf[n] = ' ';
   ip = ibuf;
   iend = ibuf + n;
   return n > 0;
 }
-
-long lastline() { return line - (last == '\n'); }
 
 const char *quoted() {
   static char s[sizeof tok * 4 + 4];
@@ -136,6 +131,6 @@ void notint(int r, const char *field) {
   if (r == notnum)
     fail(tokline, "expected an integer as the %s, found \"%s\"", field,
          quoted());
-  fail(tokline, "\"%s\" is not a number from %d to %d", quoted(), INT_MIN,
-       INT_MAX);
+  fail(tokline, "the %s \"%s\" is not a number from %d to %d", field, quoted(),
+       INT_MIN, INT_MAX);
 }

@@ -35,9 +35,10 @@ int finish();
 
 // Reads into `to` what standard input hands over next, at most `size`
 // bytes; 0 at its end. One read() each, not fread(), which would wait for a
-// full buffer, so that input typed at a terminal is answered at once; the
-// answers made so far are handed to stdio before it waits. A failed read
-// stops the program with its errno.
+// full buffer; and the answers made so far are written out to standard
+// output (flushed, not only handed to stdio) before it waits, so that each
+// case is answered as soon as it is read, at a terminal or over a pipe. A
+// failed read stops the program with its errno.
 size_t readin(void *to, size_t size);
 
 // Standard input, one chunk at a time: ip is the next byte, iend the end of
@@ -61,14 +62,11 @@ inline bool space(int c) {
 // Lines are counted as their line feeds are read, which costs next to
 // nothing: every reader that takes a line feed adds it to `line`, the number
 // of the line being read, counted from 1. mark() notes the line on which a
-// token begins, in `tokline`.
+// token begins, in `tokline`; a diagnostic for input that ends inside a case
+// names that line, where the case's last token stands.
 extern long line;
 extern long tokline;
 inline void mark() { tokline = line; }
-
-// The input's last line, once its end has been read; for input that ends
-// inside a case.
-long lastline();
 
 // Skips white space; returns the byte after it, or EOF.
 inline int skipspace() {

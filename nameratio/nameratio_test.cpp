@@ -276,3 +276,9 @@ TEST(Nameratio, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Nameratio, AnswersWhileTheInputStaysOpen) {
+  check_conversation(
+      PROGRAM, {{"abc\nz\n", "75.00 %\n"}, {"Abc\nA B C\n", "100.00 %\n"}});
+}

@@ -249,10 +249,64 @@ void check_io_errors(const std::string &prog, const std::string &name,
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, name + ": read error: Is a directory\n");
-  // The read's own reason, not that of the write that fails after it.
+  // The answers are written out before the next read, so that write fails
+  // first; with no answer due, the read fails with its own reason.
   Result b = run_open(prog, in, "/dev/full");
   EXPECT_EQ(b.status, 1);
-  EXPECT_EQ(b.err, name + ": read error: Resource temporarily unavailable\n");
+  EXPECT_EQ(b.err, name + ": write error: No space left on device\n");
+  Result e = run_open(prog, "", "/dev/full");
+  EXPECT_EQ(e.status, 1);
+  EXPECT_EQ(e.err, name + ": read error: Resource temporarily unavailable\n");
+}
+
+void check_conversation(const std::string &prog,
+                        const std::vector<Step> &steps) {
+  signal(SIGPIPE, SIG_IGN);
+  int ip[2], op[2];
+  if (pipe2(ip, O_CLOEXEC) || pipe2(op, O_CLOEXEC))
+    abort();
+  pid_t pid = fork();
+  if (pid < 0)
+    abort();
+  if (pid == 0)
+    child(ip[0], op[1], 2, prog, {}, nullptr, false);
+  close(ip[0]);
+  close(op[1]);
+  std::string all;
+  for (const Step &s : steps) {
+    SCOPED_TRACE("sent: " + s.in);
+    ASSERT_EQ(write(ip[1], s.in.data(), s.in.size()), ssize_t(s.in.size()));
+    // The answer must come while the pipe stays open: wait for it, a few
+    // seconds at most.
+    std::string got;
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (got.size() < s.out.size() &&
+           std::chrono::steady_clock::now() < end) {
+      pollfd p{op[0], POLLIN, 0};
+      if (poll(&p, 1, 100) > 0) {
+        char buf[4096];
+        ssize_t n = read(op[0], buf, sizeof buf);
+        if (n <= 0)
+          break;
+        got.append(buf, static_cast<size_t>(n));
+      }
+    }
+    EXPECT_EQ(got, s.out)
+        << "the answer did not come while the input stayed open";
+    all += got;
+    if (got != s.out)
+      break;
+  }
+  close(ip[1]);
+  int fd = op[0];
+  std::string rest;
+  while (fd >= 0)
+    readsome(fd, rest);
+  int st = 0;
+  while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+  }
+  EXPECT_EQ(rest, "") << "after the input ended";
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 0) << st;
 }
 
 std::vector<std::string> fuzz(const std::string &valid,

@@ -62,11 +62,25 @@ std::string at(size_t n, const std::string &tail, char fill = '\n');
 void check_arguments(const std::string &prog, const std::string &name);
 
 // A full disk for standard output (fed `in`), a directory for standard
-// input, and a read that fails while standard output fails too (fed `in`,
-// which must leave the program reading on): each one line on standard error
-// naming its own reason, and status 1.
+// input, a full disk while the program waits for more input after `in`
+// (which must bring answers and leave the program reading on), and a read
+// that fails while standard output is a full disk but no answer is due: each
+// one line on standard error naming its own reason, and status 1.
 void check_io_errors(const std::string &prog, const std::string &name,
                      const std::string &in);
+
+// One turn of a conversation: what is sent, and the answer it must bring.
+struct Step {
+  std::string in;
+  std::string out;
+};
+
+// Drives the program over a pipe that stays open, as a coprocess does: sends
+// each step's input, then waits a few seconds at most for its answer before
+// sending the next. At the end, closes the input; the program must exit 0
+// without writing more.
+void check_conversation(const std::string &prog,
+                        const std::vector<Step> &steps);
 
 // `runs` inputs for robustness tests, drawn from `seed`: in turn `valid` with
 // a few bytes taken out and bytes of `alphabet` put in, bytes of `alphabet`,

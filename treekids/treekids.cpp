@@ -19,7 +19,7 @@ void readseq(int *seq, int n, const char *name, int root) {
   static bool seen[1010];
   for (int i = 0; i < n; i++) {
     if (!token())
-      fail(lastline(), "input ends before the %d labels of the %s", n, name);
+      fail(tokline, "input ends before the %d labels of the %s", n, name);
     long long v;
     int r = tonum(1, n, &v);
     if (r == notnum)
@@ -130,13 +130,18 @@ Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 
 int main(int argc, char **argv) {
   setup(argc, argv, "treekids", "case", help);
-  int n;
-  for (item = 1; readint(&n, "node count"); item++) {
-    if (n > most)
-      fail(tokline, "%d nodes are more than the %d that a case may have", n,
-           most);
+  for (item = 1; token(); item++) {
+    long long n;
+    int r = tonum(INT_MIN, most, &n);
+    if (r == toolarge)
+      fail(tokline,
+           "the node count \"%s\" is more than the %d nodes that a case may "
+           "have",
+           quoted(), most);
+    if (r != got)
+      notint(r, "node count");
     if (n > 0)
-      prg(n);
+      prg(static_cast<int>(n));
   }
   return finish();
 }

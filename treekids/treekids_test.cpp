@@ -120,21 +120,22 @@ TEST(Treekids, SmallCasesAfterLargeOnes) {
 }
 
 // The line is that of the offending token; for input that ends inside a
-// case, the input's last line; for orders that fit no tree, the line of the
-// last label.
+// case, the line of its last token; for orders that fit no tree, the line of
+// the last label.
 TEST(Treekids, RejectsBadInput) {
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
   // clang-format off
   check(PROGRAM, {
       {"1 1 1\nabc 1\n", "1:\n", "treekids: line 2: case 2: expected an integer as the node count, found \"abc\"\n", 1},
       {"0 -1 1 1 1 1.5", "1:\n", "treekids: line 1: case 4: expected an integer as the node count, found \"1.5\"\n", 1},
-      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: 1010 nodes are more than the 1009 that a case may have\n", 1},
-      {"2147483647", "", "treekids: line 1: case 1: 2147483647 nodes are more than the 1009 that a case may have\n", 1},
-      {"2147483648", "", "treekids: line 1: case 1: \"2147483648\"" + range, 1},
-      {"-2147483649", "", "treekids: line 1: case 1: \"-2147483649\"" + range, 1},
+      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: the node count \"1010\" is more than the 1009 nodes that a case may have\n", 1},
+      {"2147483647", "", "treekids: line 1: case 1: the node count \"2147483647\" is more than the 1009 nodes that a case may have\n", 1},
+      {"2147483648", "", "treekids: line 1: case 1: the node count \"2147483648\" is more than the 1009 nodes that a case may have\n", 1},
+      {"\n99999999999999999999999999", "", "treekids: line 2: case 1: the node count \"999999999999999999999999...\" is more than the 1009 nodes that a case may have\n", 1},
+      {"-2147483649", "", "treekids: line 1: case 1: the node count \"-2147483649\"" + range, 1},
       {"1 1 1\n1009\n", "1:\n", "treekids: line 2: case 2: input ends before the 1009 labels of the breadth-first order\n", 1},
       {"3\n1 2 3\n1 2", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
-      {"3\n1 2 3\n1 2\n\n", "", "treekids: line 4: case 1: input ends before the 3 labels of the pre-order\n", 1},
+      {"3\n1 2 3\n1 2\n\n", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
       {"3\n1 2 x\n", "", "treekids: line 2: case 1: expected a label from 1 to 3, found \"x\"\n", 1},
       {"3\n1 2 3\n1 2 3x\n", "", "treekids: line 3: case 1: expected a label from 1 to 3, found \"3x\"\n", 1},
       {"3\n1 2 4\n1 2 3\n", "", "treekids: line 2: case 1: \"4\" is not a label from 1 to 3\n", 1},
@@ -422,3 +423,9 @@ TEST(Treekids, SurvivesRandomAndMutatedInput) {
 }
 
 } // namespace
+
+// Driven as a coprocess: each answer comes while the input stays open.
+TEST(Treekids, AnswersWhileTheInputStaysOpen) {
+  check_conversation(PROGRAM, {{"3 1 2 3 1 2 3\n", "1: 2 3\n2:\n3:\n"},
+                               {"1\n1\n1\n", "1:\n"}});
+}
