@@ -20,59 +20,76 @@ std::string bytes(size_t n) {
 
 const std::string nul(1, '\0');
 
+// The program, which picks the widest vector unit of the processor when it
+// starts, then the test-only build of every level that this processor runs,
+// the plain loop first: each {level, path}.
+std::vector<std::pair<std::string, std::string>> builds() {
+  auto v = level_builds("commonseq");
+  v.insert(v.begin(), {"picked at run time", PROGRAM});
+  return v;
+}
+
+// Runs the cases with `how` on every build.
+void check_every(const std::vector<Case> &cases,
+                 void (*how)(const std::string &,
+                             const std::vector<Case> &) = check) {
+  for (const auto &[level, prog] : builds()) {
+    SCOPED_TRACE("level " + level);
+    how(prog, cases);
+  }
+}
+
 TEST(Commonseq, Pairs) {
   const std::string full = bytes(1004);
-  check(PROGRAM, {
-                     {"ABCBDAB\nBDCABA\n", "4\n", "", 0},
-                     {"abc\nabc\n", "3\n", "", 0},
-                     {"abc\nABC\n", "0\n", "", 0},
-                     {"hello world\nyellow\n", "5\n", "", 0},
-                     {"aaaa\naa\n", "2\n", "", 0},
-                     {"x y z\nxyz\n", "3\n", "", 0},
-                     {"\nabc\n", "0\n", "", 0},
-                     {"abc\n\n", "0\n", "", 0},
-                     {"\n\n", "0\n", "", 0},
-                     {full + "\n" + full + "\n", "1004\n", "", 0},
-                     {full + "\n" + full.substr(1) + "\n", "1003\n", "", 0},
-                     {"a\tb\nab\n \n\t\n", "2\n0\n", "", 0},
-                 });
+  check_every({
+      {"ABCBDAB\nBDCABA\n", "4\n", "", 0},
+      {"abc\nabc\n", "3\n", "", 0},
+      {"abc\nABC\n", "0\n", "", 0},
+      {"hello world\nyellow\n", "5\n", "", 0},
+      {"aaaa\naa\n", "2\n", "", 0},
+      {"x y z\nxyz\n", "3\n", "", 0},
+      {"\nabc\n", "0\n", "", 0},
+      {"abc\n\n", "0\n", "", 0},
+      {"\n\n", "0\n", "", 0},
+      {full + "\n" + full + "\n", "1004\n", "", 0},
+      {full + "\n" + full.substr(1) + "\n", "1003\n", "", 0},
+      {"a\tb\nab\n \n\t\n", "2\n0\n", "", 0},
+  });
 }
 
 TEST(Commonseq, Lines) {
-  check(PROGRAM, {
-                     {"", "", "", 0},
-                     {"\n", "", "", 0},
-                     {"abc\n", "", "", 0},
-                     {"ABCBDAB\nBDCABA\n\nxyz\n", "4\n0\n", "", 0},
-                     {"ABCBDAB\nBDCABA\nodd\n", "4\n", "", 0},
-                     {"ABCBDAB\nBDCABA\nodd", "4\n", "", 0},
-                     {"abc\nab", "2\n", "", 0},
-                     {"abc\nab\n\n", "2\n", "", 0},
-                     {"abc\n\n\n", "0\n", "", 0},
-                     {"\n\n\n\n\n", "0\n0\n", "", 0},
-                     // A carriage return is a byte of its line.
-                     {"abc\r\nabc\n", "3\n", "", 0},
-                     {"abc\r\nabc\r\n", "4\n", "", 0},
-                     {"\r\n\r", "1\n", "", 0},
-                     // A last line of the longest kind, without a line feed.
-                     {std::string(1004, 'q') + "\n" + std::string(1004, 'q'),
-                      "1004\n", "", 0},
-                 });
+  check_every({
+      {"", "", "", 0},
+      {"\n", "", "", 0},
+      {"abc\n", "", "", 0},
+      {"ABCBDAB\nBDCABA\n\nxyz\n", "4\n0\n", "", 0},
+      {"ABCBDAB\nBDCABA\nodd\n", "4\n", "", 0},
+      {"ABCBDAB\nBDCABA\nodd", "4\n", "", 0},
+      {"abc\nab", "2\n", "", 0},
+      {"abc\nab\n\n", "2\n", "", 0},
+      {"abc\n\n\n", "0\n", "", 0},
+      {"\n\n\n\n\n", "0\n0\n", "", 0},
+      // A carriage return is a byte of its line.
+      {"abc\r\nabc\n", "3\n", "", 0},
+      {"abc\r\nabc\r\n", "4\n", "", 0},
+      {"\r\n\r", "1\n", "", 0},
+      // A last line of the longest kind, without a line feed.
+      {std::string(1004, 'q') + "\n" + std::string(1004, 'q'), "1004\n", "", 0},
+  });
 }
 
 // A line ends at its first zero byte; the rest, up to the line feed, is
 // skipped however long it is.
 TEST(Commonseq, ZeroByteEndsLine) {
   const std::string tail(3000, 'a');
-  check(PROGRAM, {
-                     {"ab" + nul + "cd\nabcd\n", "2\n", "", 0},
-                     {"abcd\nab" + nul + "cd\n", "2\n", "", 0},
-                     {nul + "abc\nabc\n", "0\n", "", 0},
-                     {"a" + nul + tail + "\na\n", "1\n", "", 0},
-                     {"a" + nul + tail + "\n" + tail.substr(0, 1004) + "\n",
-                      "1\n", "", 0},
-                     {"x" + nul + "\nx" + nul + nul, "1\n", "", 0},
-                 });
+  check_every({
+      {"ab" + nul + "cd\nabcd\n", "2\n", "", 0},
+      {"abcd\nab" + nul + "cd\n", "2\n", "", 0},
+      {nul + "abc\nabc\n", "0\n", "", 0},
+      {"a" + nul + tail + "\na\n", "1\n", "", 0},
+      {"a" + nul + tail + "\n" + tail.substr(0, 1004) + "\n", "1\n", "", 0},
+      {"x" + nul + "\nx" + nul + nul, "1\n", "", 0},
+  });
 }
 
 // The table is shared by all pairs: after a long pair, shorter ones still
@@ -85,13 +102,13 @@ TEST(Commonseq, PairsAreIndependent) {
                               a.substr(0, 500) + "\n" + b.substr(0, 1000) +
                               "\n" + b.substr(0, 1000) + "\naaa\n" + "ba\nab\n";
   const std::string want = "4\n1\n0\n0\n0\n1\n";
-  check(PROGRAM, {
-                     {shorter, want, "", 0},
-                     {a + "\n" + a + "\n" + shorter, "1004\n" + want, "", 0},
-                     {a + "\n" + a + "\n" + b + "\n" + a + "\n" + shorter + a +
-                          "\n" + a + "\n" + shorter,
-                      "1004\n0\n" + want + "1004\n" + want, "", 0},
-                 });
+  check_every({
+      {shorter, want, "", 0},
+      {a + "\n" + a + "\n" + shorter, "1004\n" + want, "", 0},
+      {a + "\n" + a + "\n" + b + "\n" + a + "\n" + shorter + a + "\n" + a +
+           "\n" + shorter,
+       "1004\n0\n" + want + "1004\n" + want, "", 0},
+  });
 }
 
 std::string limit(int line, const char *which, int pair, const char *length) {
@@ -104,7 +121,7 @@ std::string limit(int line, const char *which, int pair, const char *length) {
 TEST(Commonseq, RejectsLongLines) {
   const std::string ok(1004, 'x'), over(1005, 'x');
   // clang-format off
-  check(PROGRAM, {
+  check_every({
       {"abc\nabc\n" + over + "\nabc\n", "3\n", limit(3, "first", 2, "1005"), 1},
       {"abc\nabc\nabc\n" + over + "\n", "3\n", limit(4, "second", 2, "1005"), 1},
       {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n", limit(4, "second", 2, "1005"), 1},
@@ -137,7 +154,7 @@ TEST(Commonseq, ChunkBoundaries) {
   const std::string ok(1004, 'x'), over(1005, 'x');
   auto zeros = [](size_t n) { return repeat("0\n", n); };
   // clang-format off
-  check_file(PROGRAM, {
+  check_every({
       {at(k - 2, "ab\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 4, "abc\nab\n"), zeros(32766) + "2\n", "", 0},
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
@@ -145,7 +162,7 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 500, ok + "\n" + ok), zeros(32518) + "1004\n", "", 0},
       {at(k - 2, over + "\n"), zeros(32767), limit(65535, "first", 32768, "1005"), 1},
       {at(k + 2, "ab\n" + over), zeros(32769), limit(65540, "second", 32770, "1005"), 1},
-  });
+  }, check_file);
   // clang-format on
 }
 
@@ -180,39 +197,94 @@ int lcs(const std::string &a, const std::string &b) {
   return zeros;
 }
 
-TEST(Commonseq, MatchesBitVectorModel) {
+// Line lengths where the blocks of the vector kernels change: around 1 to 5
+// blocks of every width (4, 8 and 16 entries; a line of fewer than three
+// blocks takes a narrower one), and the shortest and longest lines.
+std::vector<int> edges() {
+  std::vector<int> v = {0, 1, 2, 3, 1000, 1001, 1002, 1003, 1004};
+  for (int w : {4, 8, 16})
+    for (int k = 1; k <= 5; k++)
+      for (int d : {-1, 0, 1})
+        v.push_back(k * w + d);
+  return v;
+}
+
+// Random pairs in one input, answered alike by every build and by the model:
+// lines of 0 to 1004 bytes, many around the blocks' edges, drawn from 1 to
+// 254 byte values (all that a line can hold); equal lines, a line and a
+// subsequence of it, lines without a common byte, and lines followed by a
+// zero byte and bytes that must not count.
+TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   auto pick = [&](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(rng);
   };
-  for (const std::string &alphabet :
-       {std::string("ab"), std::string("acgt"), bytes(254)}) {
-    std::string in, want;
-    for (int p = 0; p < 200; p++) {
-      std::string line[2];
-      for (std::string &s : line) {
-        int n = p % 3 == 0 ? pick(0, 12) : p % 10 == 1 ? 1004 : pick(0, 1004);
-        for (int i = 0; i < n; i++)
-          s += alphabet[pick(0, int(alphabet.size()) - 1)];
-      }
-      // Sometimes the same pair again, or a line followed by junk after a
-      // zero byte, which must not count.
-      if (p % 7 == 3)
-        line[1] = line[0];
-      want += std::to_string(lcs(line[0], line[1])) + "\n";
-      if (p % 11 == 5)
-        line[0] += nul + bytes(pick(0, 2000));
-      in += line[0] + "\n" + line[1] + "\n";
+  const std::vector<int> edge = edges();
+  auto length = [&] {
+    int kind = pick(0, 2);
+    return kind == 0   ? pick(0, 1004)
+           : kind == 1 ? edge[pick(0, int(edge.size()) - 1)]
+                       : pick(0, 64);
+  };
+  auto draw = [&](int n, const std::string &from) {
+    std::string s;
+    for (int i = 0; i < n; i++)
+      s += from[pick(0, int(from.size()) - 1)];
+    return s;
+  };
+  std::string in, want;
+  std::vector<std::string> about; // each pair, for a failure
+  for (int p = 0; p < 3000; p++) {
+    std::string all = bytes(254);
+    std::shuffle(all.begin(), all.end(), rng);
+    const int values = p % 4 == 0 ? pick(1, 4) : pick(1, 254);
+    std::string line[2];
+    line[0] = draw(length(), all.substr(0, values));
+    switch (p % 8) {
+    case 1: // the same line twice
+      line[1] = line[0];
+      break;
+    case 3: // a subsequence of the first line
+      for (char c : line[0])
+        if (pick(0, 3))
+          line[1] += c;
+      break;
+    case 5: // no byte in common
+      line[1] = draw(length(), all.substr(std::min(values, 253)));
+      break;
+    default:
+      line[1] = draw(length(), all.substr(0, values));
     }
-    SCOPED_TRACE("alphabet of " + std::to_string(alphabet.size()));
-    Result r = run(PROGRAM, in);
+    if (p % 2)
+      std::swap(line[0], line[1]);
+    want += std::to_string(lcs(line[0], line[1])) + "\n";
+    about.push_back("pair " + std::to_string(p + 1) + ": lines of " +
+                    std::to_string(line[0].size()) + " and " +
+                    std::to_string(line[1].size()) + " bytes, " +
+                    std::to_string(values) + " byte values");
+    if (p % 11 == 5)
+      line[p % 3 == 0] += nul + bytes(pick(0, 2000));
+    in += line[0] + "\n" + line[1] + "\n";
+  }
+  const std::vector<std::string> wanted = lines(want);
+  for (const auto &[level, prog] : builds()) {
+    SCOPED_TRACE("level " + level);
+    Result r = run(prog, in);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, want);
+    const std::vector<std::string> got = lines(r.out);
+    EXPECT_EQ(got.size(), wanted.size());
+    for (size_t i = 0; i < std::min(got.size(), wanted.size()); i++)
+      if (got[i] != wanted[i]) {
+        ADD_FAILURE() << about[i] << ": answered " << got[i] << ", not "
+                      << wanted[i];
+        break;
+      }
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
+  EXPECT_EQ(lcs(std::string(1004, 'a'), std::string(1000, 'a')), 1000);
 }
 
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
