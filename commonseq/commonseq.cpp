@@ -36,19 +36,18 @@ void plainfill(table tab, int len1, int len2) {
 }
 
 #if VECTOR_LEVELS
-// The vector form fills W entries of a row at once. Along a row and down a
-// column the entries never fall and grow by at most 1. So with up = tab[i-1]
-// and
+// The vector form fills W entries of a row at once. With up = tab[i-1] and
 //
 //   v[j] = up[j-1] + 1   when str1[i-1] == str2[j-1],   up[j] otherwise,
 //
-// tab[i][j] = max(tab[i][j-1], v[j]): on a match, up[j-1] + 1 is at least
-// tab[i][j-1], and the recurrence takes it; without one, the max is the
-// recurrence's (its tie rule picks between equal values). Row i is thus the
-// running maximum of v along j. A block of W entries computes v in all its
-// lanes at once, then its running maximum (log2 W steps of a shift by 1, 2,
-// 4, ... lanes and a max), then the max with the entry to its left, which
-// the block before carries over in a register.
+// tab[i][j] = max(tab[i][j-1], v[j]). Without a match that is the
+// recurrence (its tie rule picks between equal values); on a match the
+// recurrence takes up[j-1] + 1, which is at least tab[i][j-1], since one
+// more byte of str1 lengthens a common subsequence by 1 at most. So row i is
+// the running maximum of v along j, from tab[i][0] = 0. A block of W entries
+// computes v in all its lanes at once, then its running maximum (log2 W
+// steps of a shift by 1, 2, 4, ... lanes and a max), then the max with the
+// entry to its left, which the block before carries over in a register.
 
 // Vectors of W ints (in a struct: GCC drops the vector attribute from a
 // typedef that depends on W inside a function template).
@@ -63,7 +62,8 @@ int s2[limit];
 // that a vector's calling convention depends on the instruction set, though
 // all of this is inlined. I... are the lane numbers 0 to W - 1.
 
-// Sets every lane of x to lane K of y. (GCC builds V{} + v lane by lane.)
+// Sets every lane of x to lane K of y (not V{} + v: GCC builds that lane by
+// lane).
 template <int K, class V, size_t... I>
 KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
   x = __builtin_shufflevector(y, y, (int(I) * 0 + K)...);
