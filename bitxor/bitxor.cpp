@@ -37,16 +37,14 @@ unsigned creatnum(const int *bin) {
 }
 
 // Reads the next white-space separated token as an unsigned 32-bit number.
-// Most are up to 16 digits that end inside the chunk, read at once; any other
-// token (one that runs into the next chunk, has thousands of leading zeros or
-// is no number) is read in pieces, the way a diagnostic wants it.
+// Most are read at once; any other token (one that runs into the next chunk,
+// has thousands of leading zeros or is no number) is read in pieces, the way
+// a diagnostic wants it.
 int readnum(unsigned *v) {
   if (!next())
     return none;
-  size_t e = tokend();
   unsigned long long x;
-  if (e < slen && e - at <= 16 && digits(sbuf + at, e - at, &x) &&
-      x <= 0xffffffff) {
+  if (number(&x) && x <= 0xffffffff) {
     *v = static_cast<unsigned>(x);
     return got;
   }

@@ -212,10 +212,16 @@ TEST(Bitxor, LevelsAgree) {
   const unsigned seed = 20261212;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  const std::string gaps[] = {" ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n",
-                              std::string(70, ' ')};
-  const std::string bad[] = {"x", "-1", "+5", "12x", std::string("7\0", 2),
-                             "4294967296", "99999999999999999999", "1.5"};
+  const std::string gaps[] = {
+      " ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n", std::string(70, ' ')};
+  const std::string bad[] = {"x",
+                             "-1",
+                             "+5",
+                             "12x",
+                             std::string("7\0", 2),
+                             "4294967296",
+                             "99999999999999999999",
+                             "1.5"};
   std::vector<std::string> ins;
   for (int i = 0; i < 24; i++) {
     std::string in;

@@ -232,10 +232,10 @@ TEST(Dieroll, LevelsAgree) {
   const unsigned seed = 20261212;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  const std::string gaps[] = {" ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n",
-                              std::string(70, ' ')};
-  const std::string badcounts[] = {"2x", "-", "+", "2147483648", "1.5",
-                                   std::string("3\0", 2)};
+  const std::string gaps[] = {
+      " ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n", std::string(70, ' ')};
+  const std::string badcounts[] = {"2x",         "-",   "+",
+                                   "2147483648", "1.5", std::string("3\0", 2)};
   const std::string badwords[] = {"North", "x", std::string("\0n", 2), "5"};
   const std::string tail = "orthsuewaXZ0-\x01\xff";
   std::vector<std::string> ins;

@@ -9,58 +9,20 @@ namespace {
 const size_t most = 1 << 16, blocks = most / 64;
 
 uint32_t cum[blocks + 1]; // line feeds in the blocks before block k
-long base = 1;      // the line of the chunk's first byte
-long tline;         // the line of the last token, once its chunk is gone
-int lastlevel;      // the level that the program's reads asked for
+long base = 1;            // the line of the chunk's first byte
 
 } // namespace
 
 alignas(64) unsigned char sbuf[most + 64];
-size_t at, slen, tstart = SIZE_MAX, blk, used;
+size_t at, slen, tstart = SIZE_MAX, blk, used, from;
 uint64_t pend;
+int lv = -1; // no chunk read yet
+bool edge = true;
+long pline = 1, tline;
 uint64_t ws[blocks + 2] = {~0ULL, 1}, nl[blocks + 1] = {1},
-                        nul[blocks + 1] = {1};
+                     nul[blocks + 1] = {1};
 
 namespace {
-
-// The plain loop. First a byte of flags for each byte, in a loop that the
-// compiler vectorises by itself: bit 0 white space, bit 1 a line feed, bit 2
-// a zero byte. Then the flags of 8 bytes go into 8 bits of a mask with one
-// multiply: bit j of the product's top byte is bit 0 of byte j, since the 8
-// terms that make up the product land on 8 different bits and none carries.
-unsigned char flags[most];
-
-uint64_t pack(uint64_t u) {
-  return (u & 0x0101010101010101) * 0x0102040810204080 >> 56;
-}
-
-void classify(const unsigned char *p, size_t nb) {
-  for (size_t i = 0; i < nb * 64; i++) {
-    unsigned c = p[i];
-    flags[i] = static_cast<unsigned char>((c == ' ') | (c - 9 < 5) |
-                                          (c == '\n') << 1 | (c == 0) << 2);
-  }
-  uint32_t lines = 0;
-  for (size_t k = 0; k < nb; k++) {
-    uint64_t s = 0, l = 0, z = 0;
-    for (unsigned j = 0; j < 8; j++) {
-      uint64_t u;
-      memcpy(&u, flags + 64 * k + 8 * j, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-      u = __builtin_bswap64(u);
-#endif
-      s |= pack(u) << 8 * j;
-      l |= pack(u >> 1) << 8 * j;
-      z |= pack(u >> 2) << 8 * j;
-    }
-    ws[k + 1] = s;
-    nl[k] = l;
-    nul[k] = z;
-    cum[k] = lines;
-    lines += static_cast<uint32_t>(__builtin_popcountll(l));
-  }
-  cum[nb] = lines;
-}
 
 #if VECTOR_LEVELS
 #pragma GCC diagnostic push
@@ -97,8 +59,12 @@ AVX512 inline uint64_t below(const v64 &x, char c) {
   return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
 }
 
-// The kernel: the same masks, sizeof(V) bytes at a time. White space is ' '
-// or \t to \r, which are the bytes whose value less 9 is below 5.
+// The kernel: the masks of nb blocks of 64 bytes, sizeof(V) bytes at a time,
+// and the line feeds before each block. Bit i of a mask is set when byte i
+// passes the same test as the plain readers make on it: space() (' ', or \t
+// to \r, which are the bytes whose value less 9 is below 5), == '\n', == 0.
+// So a scan of the masks stops on the same bytes as the plain readers' loops,
+// and the line feeds counted are those that the plain next() passes.
 template <class V> KERNEL void classify(const unsigned char *p, size_t nb) {
   const unsigned w = sizeof(V);
   uint32_t lines = 0;
@@ -141,8 +107,8 @@ long before(size_t p) {
 
 } // namespace
 
-bool fill(int lv) {
-  lastlevel = lv;
+bool fill(int level) {
+  lv = level;
   if (tstart != SIZE_MAX)
     tline = base + before(tstart);
   tstart = SIZE_MAX;
@@ -150,25 +116,28 @@ bool fill(int lv) {
   if (slen > 0)
     ws[0] = space(sbuf[slen - 1]) ? ~0ULL : 0;
   slen = readin(sbuf, most);
-  at = 0;
   memset(sbuf + slen, ' ', 64);
-  used = (slen + 63) / 64;
+  used = 0;
   switch (lv) {
 #if VECTOR_LEVELS
   case avx512:
+    used = (slen + 63) / 64;
     classify64(sbuf, used);
     break;
   case avx2:
+    used = (slen + 63) / 64;
     classify32(sbuf, used);
     break;
   case sse4:
+    used = (slen + 63) / 64;
     classify16(sbuf, used);
     break;
 #endif
-  default:
-    classify(sbuf, used);
+  default: // no masks: plainnext() and the others go over the bytes
+    break;
   }
   ws[used + 1] = nl[used] = nul[used] = 1;
+  at = 0;
   seek(0);
   return slen > 0;
 }
@@ -191,7 +160,7 @@ void keeptok() {
     }
     keepn(sbuf + at, e - at);
     at = e;
-    if (e < slen || !fill(lastlevel))
+    if (e < slen || !fill(lv))
       break;
   }
   seek(at);

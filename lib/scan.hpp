@@ -54,15 +54,51 @@ inline size_t place(size_t k, uint64_t m) {
 extern size_t blk, used;
 extern uint64_t pend;
 
+// The plain level makes no masks: its readers go over the bytes themselves,
+// as fast as a loop that only compares each byte can, and count the line
+// feeds between tokens as they pass them. There, next() goes on from `from`,
+// passing first the rest of a token unless `edge` says that `from` is where
+// one may begin; `pline` is the line of byte `from`.
+extern int lv; // the level of the chunk being read
+extern size_t from;
+extern bool edge;
+extern long pline, tline;
+
+inline bool plainnext() {
+  size_t p = from;
+  for (;;) {
+    if (!edge)
+      while (!space(sbuf[p])) // the padding stops this
+        p++;
+    long feeds = 0;
+    for (; p < slen && space(sbuf[p]); p++)
+      feeds += sbuf[p] == '\n';
+    pline += feeds;
+    if (p < slen)
+      break;
+    if (!chunk()) // which sets `edge` from the chunk's last byte
+      return false;
+    p = 0;
+  }
+  at = from = p;
+  edge = false;
+  tline = pline;
+  return true;
+}
+
 // Moves `at` to the first byte of the next token, reading on as needed; false
 // at the end of the input. The rest of the token is passed over: the next
 // call finds the token after it.
 inline bool next() {
+  if (lv == plain)
+    return plainnext();
   while (!pend) {
     if (++blk < used)
       pend = starts(blk);
     else if (!chunk())
       return false;
+    else if (lv == plain) // the input's first chunk
+      return plainnext();
   }
   at = place(blk, pend);
   pend &= pend - 1;
@@ -74,11 +110,19 @@ inline bool next() {
 inline void seek(size_t p) {
   blk = p >> 6;
   pend = blk < used ? starts(blk) & ~0ULL << (p & 63) : 0;
+  from = p;
+  edge = p == 0 ? ws[0] != 0 : space(sbuf[p - 1]);
 }
 
 // The end of the token at `at` within the chunk: its first white space, or
 // slen when it reaches the chunk's end.
 inline size_t tokend() {
+  if (lv == plain) {
+    size_t p = at;
+    while (!space(sbuf[p]))
+      p++;
+    return from = p; // where next() may go on
+  }
   size_t k = at >> 6;
   uint64_t m = ws[k + 1] & ~0ULL << (at & 63);
   while (!m)
@@ -86,13 +130,24 @@ inline size_t tokend() {
   return place(k, m);
 }
 
-// The first byte marked in mask a or b at or after `at`, or slen.
-inline size_t find(const uint64_t *a, const uint64_t *b) {
+// The first line feed at or after `at`, or with `zero` the first line feed
+// or zero byte; slen when there is none in the chunk.
+inline size_t find(bool zero) {
+  if (lv == plain) {
+    const void *l = memchr(sbuf + at, '\n', slen - at);
+    size_t e =
+        l ? static_cast<size_t>(static_cast<const unsigned char *>(l) - sbuf)
+          : slen;
+    const void *z = zero ? memchr(sbuf + at, 0, e - at) : nullptr;
+    return z ? static_cast<size_t>(static_cast<const unsigned char *>(z) - sbuf)
+             : e;
+  }
+  const uint64_t *b = zero ? nul : nl;
   size_t k = at >> 6;
-  uint64_t m = (a[k] | b[k]) & ~0ULL << (at & 63);
+  uint64_t m = (nl[k] | b[k]) & ~0ULL << (at & 63);
   while (!m) {
     k++;
-    m = a[k] | b[k];
+    m = nl[k] | b[k];
   }
   size_t p = place(k, m);
   return p < slen ? p : slen;
@@ -104,11 +159,11 @@ inline size_t find(const uint64_t *a, const uint64_t *b) {
 void keeptok();
 
 // The value of the n bytes at s (1 to 16 of them) when all are decimal
-// digits; false otherwise. Eight bytes at a time: the digits are moved to
-// the top of a 64-bit word, checked (a digit is 0x30 to 0x39: its high half
-// is 3, and stays 3 when 6 is added), and combined in pairs, then in fours,
-// then in eights, each step one multiply (little-endian: the first digit in
-// the low byte).
+// digits; false otherwise. Eight bytes at a time, without a branch that
+// depends on the digits: they are moved to the top of a 64-bit word (the
+// first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
+// half is 3, and stays 3 when 6 is added), and combined in pairs, then in
+// fours, then in eights, each step one multiply.
 inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
@@ -136,14 +191,20 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
+// The token at `at` as a number, when it is 1 to 16 decimal digits that end
+// within the chunk; false otherwise (keeptok() reads any token).
+inline bool number(unsigned long long *v) {
+  size_t e = tokend();
+  return e < slen && e - at <= 16 && digits(sbuf + at, e - at, v);
+}
+
 // Reads the next token as an int, the `field` of a case; false at the end
 // of the input. A token that is no int stops the program.
 inline bool nextint(int *v, const char *field) {
   if (!next())
     return false;
-  size_t e = tokend();
   unsigned long long x;
-  if (e < slen && e - at <= 9 && digits(sbuf + at, e - at, &x)) {
+  if (number(&x) && x <= INT_MAX) {
     *v = static_cast<int>(x);
     return true;
   }

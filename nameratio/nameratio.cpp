@@ -47,7 +47,7 @@ int name() {
   int v = 0;
   bool whole = true; // no zero byte met yet
   for (;;) {
-    size_t e = find(nl, whole ? nul : nl);
+    size_t e = find(whole);
     if (whole) {
       v += convert(reinterpret_cast<char *>(sbuf + at), e - at);
       while (v > 9)

@@ -300,7 +300,9 @@ TEST(Nameratio, LevelsAgree) {
       size_t n = rng() % 1000 == 0 ? rng() % 100000 : rng() % 40;
       for (size_t j = 0; j < n; j++) {
         unsigned r = rng() % 200;
-        in += r == 0 ? '\0' : r < 150 ? common[rng() % common.size()] : char(rng());
+        in += r == 0    ? '\0'
+              : r < 150 ? common[rng() % common.size()]
+                        : char(rng());
       }
       in += '\n';
     }

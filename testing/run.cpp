@@ -240,8 +240,8 @@ void check_levels(const std::string &prog,
       if (b == 1)
         continue;
       SCOPED_TRACE("build" + all[b].first);
-      for (const Result &r : {run(all[b].second, ins[i]),
-                              run_file(all[b].second, ins[i])}) {
+      for (const Result &r :
+           {run(all[b].second, ins[i]), run_file(all[b].second, ins[i])}) {
         EXPECT_EQ(r.out, p.out);
         EXPECT_EQ(r.err, p.err);
         EXPECT_EQ(r.status, p.status);

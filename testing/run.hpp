@@ -100,8 +100,7 @@ level_builds(const std::string &name);
 // Runs each input through a pipe and from a file on the program at `prog`
 // and on each of its test-only builds per level: every run must give what
 // the plain level gives through the pipe, which must end cleanly.
-void check_levels(const std::string &prog,
-                  const std::vector<std::string> &ins);
+void check_levels(const std::string &prog, const std::vector<std::string> &ins);
 
 // A run ended by itself: with status 0 and nothing on standard error, or with
 // status 1 and exactly one line there.
