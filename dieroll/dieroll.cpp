@@ -36,10 +36,14 @@ struct rolls {
   constexpr rolls() : to(), from() {
     for (int c = 0; c < 256; c++)
       to[c] = from[c] = &t;
-    to['n'] = from['s'] = &n;
-    to['s'] = from['n'] = &s;
-    to['e'] = from['w'] = &e;
-    to['w'] = from['e'] = &w;
+    set('n', &n, &s);
+    set('s', &s, &n);
+    set('e', &e, &w);
+    set('w', &w, &e);
+  }
+  constexpr void set(unsigned char c, int *side, int *opposite) {
+    to[c] = side;
+    from[c] = opposite;
   }
 };
 constexpr rolls roll;
