@@ -3,7 +3,8 @@
 // classified 64 bytes at a time by a vector kernel (see vec.hpp) into bit
 // masks: bit i of the masks' word k stands for byte 64k + i of the chunk. A
 // reader then finds the next token's start, its end or the next line feed
-// with one bit scan, and lines are counted only for a diagnostic.
+// with one bit scan, and lines are counted only for a diagnostic. On the
+// plain level (no vector unit) the same readers go over the bytes instead.
 #pragma once
 
 #include <cstdint>
@@ -23,9 +24,9 @@ extern size_t at, slen;
 // which ends every scan there.
 extern uint64_t ws[], nl[], nul[];
 
-// Reads the next chunk and classifies it with the kernel of `lv`; false at
-// the end of the input. The tokens' lines are kept for diagnostics.
-bool fill(int lv);
+// Reads the next chunk and classifies it with the kernel of `level`; false
+// at the end of the input. The tokens' lines are kept for diagnostics.
+bool fill(int level);
 
 // The same, with the kernel of the program's own level: inline, so that a
 // test-only build forced to one level (FORCE_LEVEL) runs that level.
