@@ -1,6 +1,6 @@
 // bitxor: the sum of two unsigned 32-bit numbers with every carry dropped,
 // which is their bitwise exclusive or, worked out on arrays of binary digits.
-#include "util.hpp"
+#include "scan.hpp"
 
 namespace {
 
@@ -37,47 +37,29 @@ unsigned creatnum(const int *bin) {
 }
 
 // Reads the next white-space separated token as an unsigned 32-bit number.
-// A token may run across two chunks of input, so it is taken a piece at a
-// time. The line feeds passed on the way to it are counted.
+// Most are read at once; any other token (one that runs into the next chunk,
+// has thousands of leading zeros or is no number) is read in pieces, the way
+// a diagnostic wants it.
 int readnum(unsigned *v) {
-  long feeds = 0;
-  while ((ip < iend || refill()) && space(*ip))
-    feeds += *ip++ == '\n';
-  line += feeds;
-  if (ip == iend)
+  if (!next())
     return none;
-  mark();
-  const unsigned long long most = 0xffffffff;
-  unsigned long long x = 0;
-  bool junk = false;
-  toklen = 0;
-  do {
-    const unsigned char *q = ip;
-    for (; q < iend; q++) {
-      unsigned d = static_cast<unsigned>(*q - '0');
-      if (d <= 9) {
-        if (x <= most)
-          x = x * 10 + d;
-      } else if (space(*q)) {
-        break;
-      } else {
-        junk = true;
-      }
-    }
-    keepn(ip, static_cast<size_t>(q - ip));
-    ip = q;
-  } while (ip == iend && refill());
-  if (junk)
+  unsigned long long x;
+  if (number(&x) && x <= 0xffffffff) {
+    *v = static_cast<unsigned>(x);
+    return got;
+  }
+  keeptok();
+  if (tokdigits != toklen)
     return notnum;
-  if (x > most)
+  if (tokval > 0xffffffff)
     return toolarge;
-  *v = static_cast<unsigned>(x);
+  *v = static_cast<unsigned>(tokval);
   return got;
 }
 
 void expect(int r) {
   if (r == none)
-    fail(tokline, "input ends before the second number");
+    fail(startline(), "input ends before the second number");
   if (r == notnum)
     fail(tokline, "expected a number from 0 to 4294967295, found \"%s\"",
          quoted());

@@ -203,3 +203,44 @@ TEST(Bitxor, AnswersWhileTheInputStaysOpen) {
   check_conversation(PROGRAM,
                      {{"5 3\n", "6\n"}, {"10\n", ""}, {"12\n", "6\n"}});
 }
+
+// The levels of the scanner, and the plain loop, agree on random inputs of up
+// to some hundreds of kilobytes, whose numbers and gaps fall across the 64 KiB
+// chunks anywhere: numbers with long runs of leading zeros, bad tokens with
+// zero bytes, signs and junk in them, and odd counts.
+TEST(Bitxor, LevelsAgree) {
+  const unsigned seed = 20261212;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string gaps[] = {
+      " ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n", std::string(70, ' ')};
+  const std::string bad[] = {"x",
+                             "-1",
+                             "+5",
+                             "12x",
+                             std::string("7\0", 2),
+                             "4294967296",
+                             "99999999999999999999",
+                             "1.5"};
+  std::vector<std::string> ins;
+  for (int i = 0; i < 24; i++) {
+    std::string in;
+    size_t size = i % 3 == 0 ? rng() % 300 : 60000 + rng() % 200000;
+    bool faulty = i % 2 == 1;
+    while (in.size() < size) {
+      unsigned kind = rng() % 1000;
+      if (faulty && kind == 0)
+        in += bad[rng() % 8];
+      else if (kind < 5)
+        in += std::string(rng() % 5000, '0') + std::to_string(rng());
+      else
+        in += std::string(rng() % 8 == 0 ? rng() % 4 : 0, '0') +
+              std::to_string(rng() >> (rng() % 32));
+      in += gaps[rng() % 7];
+    }
+    if (i % 4 == 2)
+      in += std::to_string(rng()); // an odd count, or a number at the end
+    ins.push_back(in);
+  }
+  check_levels(PROGRAM, ins);
+}

@@ -1,6 +1,6 @@
 // dieroll: rolls a die by the command words of each case and prints the
 // number on its top after each case, until a roll count of 0.
-#include "util.hpp"
+#include "scan.hpp"
 
 namespace {
 
@@ -27,49 +27,34 @@ void tip(int &to, int &from) {
   t = up;
 }
 
+// For each byte, the sides that a roll in its direction moves: `to`, where
+// the top goes, and `from`, the opposite side, which comes up. A table and not
+// a switch, since the directions come in no order that a branch could guess.
+// Any other byte names the top twice, which tip() leaves as it was.
+struct rolls {
+  int *to[256], *from[256];
+  constexpr rolls() : to(), from() {
+    for (int c = 0; c < 256; c++)
+      to[c] = from[c] = &t;
+    set('n', &n, &s);
+    set('s', &s, &n);
+    set('e', &e, &w);
+    set('w', &w, &e);
+  }
+  constexpr void set(unsigned char c, int *side, int *opposite) {
+    to[c] = side;
+    from[c] = opposite;
+  }
+};
+constexpr rolls roll;
+
 // One quarter turn north, south, east or west; any other byte moves nothing.
 void rotation(char c) {
-  switch (c) {
-  case 'n':
-    tip(n, s);
-    break;
-  case 's':
-    tip(s, n);
-    break;
-  case 'e':
-    tip(e, w);
-    break;
-  case 'w':
-    tip(w, e);
-    break;
-  }
+  unsigned char k = static_cast<unsigned char>(c);
+  tip(*roll.to[k], *roll.from[k]);
 }
 
 bool moves(int c) { return c == 'n' || c == 's' || c == 'e' || c == 'w'; }
-
-// Skips to the white space or the end of the input after a word.
-void skip() {
-  do {
-    while (!space(*ip))
-      ip++;
-  } while (ip == iend && refill());
-}
-
-// Reads the next word of any length, marks its line and returns its first
-// byte, or EOF. Only a word that begins with no move is kept for diagnostics.
-int word() {
-  int c = skipspace(), first = c;
-  if (c != EOF)
-    mark();
-  if (moves(first)) {
-    skip();
-  } else if (c != EOF) {
-    for (toklen = 0; c != EOF && !space(c); c = getb())
-      keep(c);
-    line += c == '\n';
-  }
-  return first;
-}
 
 const char help[] = R"(usage: dieroll < cases
 Reads cases of a roll count and that many words, each beginning with n, s, e
@@ -84,15 +69,17 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 int main(int argc, char **argv) {
   setup(argc, argv, "dieroll", "case", help);
   int count;
-  for (item = 1; readint(&count, "roll count") && count != 0; item++) {
+  for (item = 1; nextint(&count, "roll count") && count != 0; item++) {
     reset();
     for (int i = 0; i < count; i++) {
-      int c = word();
-      if (c == EOF)
-        fail(tokline, "input ends before word %d of %d", i + 1, count);
-      if (!moves(c))
+      if (!next())
+        fail(startline(), "input ends before word %d of %d", i + 1, count);
+      int c = sbuf[at];
+      if (!moves(c)) {
+        keeptok();
         fail(tokline, "\"%s\" does not begin with a lower-case n, s, e or w",
              quoted());
+      }
       rotation(static_cast<char>(c));
     }
     outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6

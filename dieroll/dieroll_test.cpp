@@ -223,3 +223,48 @@ TEST(Dieroll, AnswersWhileTheInputStaysOpen) {
   check_conversation(
       PROGRAM, {{"1 north\n", "5\n"}, {"2 north\neast\n", "3\n"}, {"0\n", ""}});
 }
+
+// The levels of the scanner, and the plain loop, agree on random inputs of up
+// to some hundreds of kilobytes, whose counts, words and gaps fall across the
+// 64 KiB chunks anywhere: words of up to 70,000 bytes, counts with signs and
+// leading zeros, bad counts and words, zero bytes, and input that ends early.
+TEST(Dieroll, LevelsAgree) {
+  const unsigned seed = 20261212;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string gaps[] = {
+      " ", "\n", "\t", "\r\n", " \v\f ", "\n\n\n", std::string(70, ' ')};
+  const std::string badcounts[] = {"2x",         "-",   "+",
+                                   "2147483648", "1.5", std::string("3\0", 2)};
+  const std::string badwords[] = {"North", "x", std::string("\0n", 2), "5"};
+  const std::string tail = "orthsuewaXZ0-\x01\xff";
+  std::vector<std::string> ins;
+  for (int i = 0; i < 24; i++) {
+    std::string in;
+    size_t size = i % 3 == 0 ? rng() % 300 : 60000 + rng() % 200000;
+    bool faulty = i % 2 == 1;
+    while (in.size() < size) {
+      int count = rng() % 50 == 0 ? -int(rng() % 5) : int(rng() % 30) + 1;
+      in += rng() % 20 == 0 ? "+0" + std::to_string(count)
+                            : std::to_string(count);
+      if (faulty && rng() % 300 == 0)
+        in += gaps[0] + badcounts[rng() % 6];
+      for (int k = 0; k < count; k++) {
+        in += gaps[rng() % 7];
+        if (faulty && rng() % 3000 == 0) {
+          in += badwords[rng() % 4];
+          continue;
+        }
+        in += "nsew"[rng() % 4];
+        size_t extra = rng() % 500 == 0 ? rng() % 70000 : rng() % 8;
+        for (size_t j = 0; j < extra; j++)
+          in += tail[rng() % tail.size()];
+      }
+      in += gaps[rng() % 7];
+    }
+    if (i % 4 != 2)
+      in += "0\n"; // else the input ends inside a case, or before a count
+    ins.push_back(in);
+  }
+  check_levels(PROGRAM, ins);
+}

@@ -182,15 +182,32 @@ inline void outs(const char *s) {
     outc(*s++);
 }
 
-// v in decimal, without a sign or leading zeros.
+// "00" to "99", so that numbers are written two digits at a time.
+struct digitpairs {
+  char d[200];
+  constexpr digitpairs() : d() {
+    for (int i = 0; i < 100; i++) {
+      d[2 * i] = static_cast<char>('0' + i / 10);
+      d[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+inline constexpr digitpairs pairs;
+
+// v in decimal, without a sign or leading zeros: its digits are made from the
+// right in d, two at a time, and then 10 bytes from the first digit on are
+// copied, of which only the digits count.
 inline void outu(unsigned v) {
   if (oused > sizeof obuf - 10)
     oflush();
-  char d[10];
-  int k = 0;
-  do
-    d[k++] = static_cast<char>('0' + v % 10);
-  while (v /= 10);
-  while (k > 0)
-    obuf[oused++] = d[--k];
+  char d[20] = {};
+  int k = 10;
+  for (; v >= 100; v /= 100)
+    memcpy(d + (k -= 2), pairs.d + 2 * (v % 100), 2);
+  if (v >= 10)
+    memcpy(d + (k -= 2), pairs.d + 2 * v, 2);
+  else
+    d[--k] = static_cast<char>('0' + v);
+  memcpy(obuf + oused, d + k, 10);
+  oused += static_cast<size_t>(10 - k);
 }

@@ -1,21 +1,22 @@
 // nameratio: for each pair of names, the smaller of their letter-sum digits
 // as a percentage of the larger.
-#include "util.hpp"
+#include "scan.hpp"
 
 namespace {
 
-// Lower-cases s in place, without a branch: cases mix unpredictably in names.
-void StringLower(char *s) {
-  for (; *s; s++)
-    *s = char(*s + (*s >= 'A' && *s <= 'Z' ? 32 : 0));
+// Lower-cases the n bytes at s in place, without a branch: cases mix
+// unpredictably in names.
+void StringLower(char *s, size_t n) {
+  for (size_t i = 0; i < n; i++)
+    s[i] = char(s[i] + (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
 }
 
-// The letter sum of the name s: a = 1 to z = 26, case ignored.
-int convert(char *s) {
-  StringLower(s);
+// The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
+int convert(char *s, size_t n) {
+  StringLower(s, n);
   int sum = 0;
-  for (; *s; s++)
-    sum += *s >= 'a' && *s <= 'z' ? *s - 96 : 0;
+  for (size_t i = 0; i < n; i++)
+    sum += s[i] >= 'a' && s[i] <= 'z' ? s[i] - 96 : 0;
   return sum;
 }
 
@@ -34,47 +35,34 @@ int sumdig(int v) {
   return sum;
 }
 
-// One chunk of input, and room for a zero byte after it. The names are
-// lower-cased and cut where they lie, so this reader keeps its own buffer.
-char buf[(1 << 16) + 1];
-size_t pos, len;
-
-bool fill() {
-  pos = 0;
-  len = readin(buf, sizeof buf - 1);
-  return len > 0;
-}
-
 // Reads the next line and returns the value of the name that it holds, or -1
 // when no line is left. The name ends at the line feed or at the first zero
-// byte. Its letter sum is reduced to one digit chunk by chunk, which keeps the
-// digit that the whole sum would give (digit sums keep the value modulo 9 and
-// keep it positive), so that a line of any length fits an int.
+// byte. A long line comes a chunk at a time, and its letter sum is reduced to
+// one digit chunk by chunk, which keeps the digit that the whole sum would
+// give (digit sums keep the value modulo 9 and keep it positive), so that a
+// line of any length fits an int.
 int name() {
-  if (pos == len && !fill())
+  if (at == slen && !chunk())
     return -1;
   int v = 0;
   bool whole = true; // no zero byte met yet
   for (;;) {
-    char *s = buf + pos;
-    size_t n = len - pos;
-    char *nl = static_cast<char *>(memchr(s, '\n', n));
-    if (nl)
-      n = static_cast<size_t>(nl - s);
-    s[n] = '\0';
+    size_t e = find(whole);
     if (whole) {
-      whole = strlen(s) == n;
-      v += convert(s); // at most 9 + 26 * 65536
+      v += convert(reinterpret_cast<char *>(sbuf + at), e - at);
       while (v > 9)
         v = sumdig(v);
     }
-    pos += n;
-    if (nl) {
-      pos++;
+    at = e;
+    if (e == slen) {
+      if (!chunk())
+        return v;
+    } else if (sbuf[e] == '\n') {
+      at++;
       return v;
+    } else {
+      whole = false; // a zero byte: nothing after it counts
     }
-    if (!fill())
-      return v;
   }
 }
 

@@ -282,3 +282,33 @@ TEST(Nameratio, AnswersWhileTheInputStaysOpen) {
   check_conversation(
       PROGRAM, {{"abc\nz\n", "75.00 %\n"}, {"Abc\nA B C\n", "100.00 %\n"}});
 }
+
+// The levels of the scanner, and the plain loop, agree on random inputs of up
+// to some hundreds of kilobytes, whose names and line feeds fall across the
+// 64 KiB chunks anywhere: empty lines, names of up to 100,000 bytes, zero
+// bytes, carriage returns, and a last line without its line feed.
+TEST(Nameratio, LevelsAgree) {
+  const unsigned seed = 20261212;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string common = "abcxyzABCXYZ \r\t-.'09@[`{";
+  std::vector<std::string> ins;
+  for (int i = 0; i < 24; i++) {
+    std::string in;
+    size_t size = i % 3 == 0 ? rng() % 300 : 60000 + rng() % 200000;
+    while (in.size() < size) {
+      size_t n = rng() % 1000 == 0 ? rng() % 100000 : rng() % 40;
+      for (size_t j = 0; j < n; j++) {
+        unsigned r = rng() % 200;
+        in += r == 0    ? '\0'
+              : r < 150 ? common[rng() % common.size()]
+                        : char(rng());
+      }
+      in += '\n';
+    }
+    if (i % 2 == 1)
+      in.pop_back();
+    ins.push_back(in);
+  }
+  check_levels(PROGRAM, ins);
+}

@@ -194,23 +194,59 @@ static void expect(const Case &c, const Result &r) {
   EXPECT_EQ(r.status, c.status);
 }
 
+// The program at `prog`, then its test-only builds per level, if it has any.
+static std::vector<std::pair<std::string, std::string>>
+builds(const std::string &prog) {
+  std::vector<std::pair<std::string, std::string>> v{{"", prog}};
+  for (const auto &b : level_builds(prog.substr(prog.rfind('/') + 1)))
+    v.push_back({" (level " + b.first + ")", b.second});
+  return v;
+}
+
 void check(const std::string &prog, const std::vector<Case> &cases) {
-  for (const Case &c : cases) {
-    SCOPED_TRACE("input: " + shown(c.in));
-    expect(c, run(prog, c.in));
-    if (c.status == 1) {
-      SCOPED_TRACE("standard error joined to standard output");
-      Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", prog});
-      EXPECT_EQ(j.out, c.out + c.err);
-      EXPECT_EQ(j.status, 1);
+  for (const auto &[level, path] : builds(prog))
+    for (const Case &c : cases) {
+      SCOPED_TRACE("input" + level + ": " + shown(c.in));
+      expect(c, run(path, c.in));
+      if (c.status == 1) {
+        SCOPED_TRACE("standard error joined to standard output");
+        Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", path});
+        EXPECT_EQ(j.out, c.out + c.err);
+        EXPECT_EQ(j.status, 1);
+      }
     }
-  }
 }
 
 void check_file(const std::string &prog, const std::vector<Case> &cases) {
-  for (const Case &c : cases) {
-    SCOPED_TRACE("input from a file: " + shown(c.in));
-    expect(c, run_file(prog, c.in));
+  for (const auto &[level, path] : builds(prog))
+    for (const Case &c : cases) {
+      SCOPED_TRACE("input from a file" + level + ": " + shown(c.in));
+      expect(c, run_file(path, c.in));
+    }
+}
+
+void check_levels(const std::string &prog,
+                  const std::vector<std::string> &ins) {
+  auto all = builds(prog);
+  ASSERT_GT(all.size(), 1u) << "no test-only builds per level";
+  for (size_t i = 0; i < ins.size(); i++) {
+    SCOPED_TRACE("input " + std::to_string(i) + ": " + shown(ins[i]));
+    Result p = run(all[1].second, ins[i]), f = run_file(all[1].second, ins[i]);
+    expect_clean_end(p);
+    EXPECT_EQ(f.out, p.out);
+    EXPECT_EQ(f.err, p.err);
+    EXPECT_EQ(f.status, p.status);
+    for (size_t b = 0; b < all.size(); b++) {
+      if (b == 1)
+        continue;
+      SCOPED_TRACE("build" + all[b].first);
+      for (const Result &r :
+           {run(all[b].second, ins[i]), run_file(all[b].second, ins[i])}) {
+        EXPECT_EQ(r.out, p.out);
+        EXPECT_EQ(r.err, p.err);
+        EXPECT_EQ(r.status, p.status);
+      }
+    }
   }
 }
 
@@ -348,7 +384,10 @@ void expect_clean_end(const Result &r) {
 std::vector<std::pair<std::string, std::string>>
 level_builds(const std::string &name) {
   std::vector<std::pair<std::string, std::string>> v;
-  for (int l = plain; l <= cpulevel(); l++)
-    v.emplace_back(levelname[l], LEVELDIR "/" + name + "_" + levelname[l]);
+  for (int l = plain; l <= cpulevel(); l++) {
+    std::string path = LEVELDIR "/" + name + "_" + levelname[l];
+    if (access(path.c_str(), X_OK) == 0)
+      v.emplace_back(levelname[l], path);
+  }
   return v;
 }

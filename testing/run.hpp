@@ -45,7 +45,8 @@ struct Case {
 
 // Runs every case and compares all three results. A case that ends with
 // status 1 runs again with standard error joined to standard output, where
-// the answers must come first and the diagnostic after them.
+// the answers must come first and the diagnostic after them. Where the
+// program has test-only builds per level, each of them runs every case too.
 void check(const std::string &prog, const std::vector<Case> &cases);
 
 // The same, with each input fed from a regular file.
@@ -91,9 +92,15 @@ std::vector<std::string> fuzz(const std::string &valid,
 
 // The test-only builds of the program called `name`, one per level of its
 // vector kernels that this processor runs, the plain loop first: each
-// {level, path}. The programs' vector kernels must agree on every level.
+// {level, path}; none for a program without vector kernels. The programs'
+// vector kernels must agree on every level.
 std::vector<std::pair<std::string, std::string>>
 level_builds(const std::string &name);
+
+// Runs each input through a pipe and from a file on the program at `prog`
+// and on each of its test-only builds per level: every run must give what
+// the plain level gives through the pipe, which must end cleanly.
+void check_levels(const std::string &prog, const std::vector<std::string> &ins);
 
 // A run ended by itself: with status 0 and nothing on standard error, or with
 // status 1 and exactly one line there.

@@ -1,0 +1,219 @@
+// Standard input for readers of white-space separated tokens or of lines, at
+// the speed of memory. Each chunk that read() hands over (64 KiB at most) is
+// classified 64 bytes at a time by a vector kernel (see vec.hpp) into bit
+// masks: bit i of the masks' word k stands for byte 64k + i of the chunk. A
+// reader then finds the next token's start, its end or the next line feed
+// with one bit scan, and lines are counted only for a diagnostic. On the
+// plain level (no vector unit) the same readers go over the bytes instead.
+#pragma once
+
+#include <cstdint>
+
+#include "util.hpp"
+#include "vec.hpp"
+
+// The chunk: bytes [0, slen) of sbuf, then 64 bytes of ' ' (so that 16 bytes
+// can be loaded from any byte of the chunk). `at` is the next byte to look
+// at. A reader may change the bytes it has passed.
+extern unsigned char sbuf[];
+extern size_t at, slen;
+
+// The masks: ws[k + 1] marks white space (space() of util.hpp), ws[0] in its
+// top bit the byte before the chunk; nl[k] marks line feeds, nul[k] zero
+// bytes. One more word after the chunk's last block has bit 0 set in each,
+// which ends every scan there.
+extern uint64_t ws[], nl[], nul[];
+
+// Reads the next chunk and classifies it with the kernel of `level`; false
+// at the end of the input. The tokens' lines are kept for diagnostics.
+bool fill(int level);
+
+// The same, with the kernel of the program's own level: inline, so that a
+// test-only build forced to one level (FORCE_LEVEL) runs that level.
+inline bool chunk() { return fill(level()); }
+
+// The line on which the token found last by next() begins.
+long startline();
+
+// Where next() found the last token, in the chunk, for startline().
+extern size_t tstart;
+
+// Token starts in block k: bytes that are not white space, after one that is.
+inline uint64_t starts(size_t k) {
+  return ~ws[k + 1] & (ws[k + 1] << 1 | ws[k] >> 63);
+}
+
+// Byte i of block k.
+inline size_t place(size_t k, uint64_t m) {
+  return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
+}
+
+// The reading position for tokens: the starts in block `blk` that next() has
+// not handed out yet. Taking the lowest bit of `pend` is next()'s only step
+// from one token to the next, so that the next token is found while the last
+// one is still being worked on.
+extern size_t blk, used;
+extern uint64_t pend;
+
+// The plain level makes no masks: its readers go over the bytes themselves,
+// as fast as a loop that only compares each byte can, and count the line
+// feeds between tokens as they pass them. There, next() goes on from `from`,
+// passing first the rest of a token unless `edge` says that `from` is where
+// one may begin; `pline` is the line of byte `from`.
+extern int lv; // the level of the chunk being read
+extern size_t from;
+extern bool edge;
+extern long pline, tline;
+
+inline bool plainnext() {
+  size_t p = from;
+  for (;;) {
+    if (!edge)
+      while (!space(sbuf[p])) // the padding stops this
+        p++;
+    long feeds = 0;
+    for (; p < slen && space(sbuf[p]); p++)
+      feeds += sbuf[p] == '\n';
+    pline += feeds;
+    if (p < slen)
+      break;
+    if (!chunk()) // which sets `edge` from the chunk's last byte
+      return false;
+    p = 0;
+  }
+  at = from = p;
+  edge = false;
+  tline = pline;
+  return true;
+}
+
+// Moves `at` to the first byte of the next token, reading on as needed; false
+// at the end of the input. The rest of the token is passed over: the next
+// call finds the token after it.
+inline bool next() {
+  if (lv == plain)
+    return plainnext();
+  while (!pend) {
+    if (++blk < used)
+      pend = starts(blk);
+    else if (!chunk())
+      return false;
+    else if (lv == plain) // the input's first chunk
+      return plainnext();
+  }
+  at = place(blk, pend);
+  pend &= pend - 1;
+  tstart = at;
+  return true;
+}
+
+// Makes next() look for tokens that begin at or after byte p of the chunk.
+inline void seek(size_t p) {
+  blk = p >> 6;
+  pend = blk < used ? starts(blk) & ~0ULL << (p & 63) : 0;
+  from = p;
+  edge = p == 0 ? ws[0] != 0 : space(sbuf[p - 1]);
+}
+
+// The end of the token at `at` within the chunk: its first white space, or
+// slen when it reaches the chunk's end.
+inline size_t tokend() {
+  if (lv == plain) {
+    size_t p = at;
+    while (!space(sbuf[p]))
+      p++;
+    return from = p; // where next() may go on
+  }
+  size_t k = at >> 6;
+  uint64_t m = ws[k + 1] & ~0ULL << (at & 63);
+  while (!m)
+    m = ws[++k + 1];
+  return place(k, m);
+}
+
+// The first line feed at or after `at`, or with `zero` the first line feed
+// or zero byte; slen when there is none in the chunk.
+inline size_t find(bool zero) {
+  if (lv == plain) {
+    const void *l = memchr(sbuf + at, '\n', slen - at);
+    size_t e =
+        l ? static_cast<size_t>(static_cast<const unsigned char *>(l) - sbuf)
+          : slen;
+    const void *z = zero ? memchr(sbuf + at, 0, e - at) : nullptr;
+    return z ? static_cast<size_t>(static_cast<const unsigned char *>(z) - sbuf)
+             : e;
+  }
+  const uint64_t *b = zero ? nul : nl;
+  size_t k = at >> 6;
+  uint64_t m = (nl[k] | b[k]) & ~0ULL << (at & 63);
+  while (!m) {
+    k++;
+    m = nl[k] | b[k];
+  }
+  size_t p = place(k, m);
+  return p < slen ? p : slen;
+}
+
+// Reads the token at `at` to its end, across chunks, into tok, toklen,
+// tokdigits and tokval (util.hpp), for tonum() and quoted(), and its line
+// into tokline.
+void keeptok();
+
+// The value of the n bytes at s (1 to 16 of them) when all are decimal
+// digits; false otherwise. Eight bytes at a time, without a branch that
+// depends on the digits: they are moved to the top of a 64-bit word (the
+// first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
+// half is 3, and stays 3 when 6 is added), and combined in pairs, then in
+// fours, then in eights, each step one multiply.
+inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
+  uint64_t x;
+  memcpy(&x, s, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
+  const uint64_t zeros = 0x3030303030303030, high = 0xf0f0f0f0f0f0f0f0;
+  unsigned gap = static_cast<unsigned>(64 - 8 * n);
+  x = x << gap | (zeros & ~(~0ULL << gap));
+  *ok &= (x & high) == zeros && ((x + 0x0606060606060606) & high) == zeros;
+  x -= zeros;
+  x = x * 10 + (x >> 8);
+  const uint64_t two = 0x000000ff000000ff;
+  return ((x & two) * (100 + (1000000ULL << 32)) +
+          (x >> 16 & two) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
+  bool ok = true;
+  if (n <= 8)
+    *v = eight(s, n, &ok);
+  else
+    *v = eight(s, n - 8, &ok) * 100000000 + eight(s + n - 8, 8, &ok);
+  return ok;
+}
+
+// The token at `at` as a number, when it is 1 to 16 decimal digits that end
+// within the chunk; false otherwise (keeptok() reads any token).
+inline bool number(unsigned long long *v) {
+  size_t e = tokend();
+  return e < slen && e - at <= 16 && digits(sbuf + at, e - at, v);
+}
+
+// Reads the next token as an int, the `field` of a case; false at the end
+// of the input. A token that is no int stops the program.
+inline bool nextint(int *v, const char *field) {
+  if (!next())
+    return false;
+  unsigned long long x;
+  if (number(&x) && x <= INT_MAX) {
+    *v = static_cast<int>(x);
+    return true;
+  }
+  keeptok(); // a sign, a long token, one at the chunk's end, or no number
+  long long y;
+  int r = tonum(INT_MIN, INT_MAX, &y);
+  if (r != got)
+    notint(r, field);
+  *v = static_cast<int>(y);
+  return true;
+}
