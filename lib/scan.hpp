@@ -39,12 +39,12 @@ long startline();
 extern size_t tstart;
 
 // Token starts in block k: bytes that are not white space, after one that is.
-inline uint64_t starts(size_t k) {
+KERNEL uint64_t starts(size_t k) {
   return ~ws[k + 1] & (ws[k + 1] << 1 | ws[k] >> 63);
 }
 
 // Byte i of block k.
-inline size_t place(size_t k, uint64_t m) {
+KERNEL size_t place(size_t k, uint64_t m) {
   return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
 }
 
@@ -90,7 +90,7 @@ inline bool plainnext() {
 // Moves `at` to the first byte of the next token, reading on as needed; false
 // at the end of the input. The rest of the token is passed over: the next
 // call finds the token after it.
-inline bool next() {
+KERNEL bool next() {
   if (lv == plain)
     return plainnext();
   while (!pend) {
@@ -108,7 +108,7 @@ inline bool next() {
 }
 
 // Makes next() look for tokens that begin at or after byte p of the chunk.
-inline void seek(size_t p) {
+KERNEL void seek(size_t p) {
   blk = p >> 6;
   pend = blk < used ? starts(blk) & ~0ULL << (p & 63) : 0;
   from = p;
@@ -117,7 +117,7 @@ inline void seek(size_t p) {
 
 // The end of the token at `at` within the chunk: its first white space, or
 // slen when it reaches the chunk's end.
-inline size_t tokend() {
+KERNEL size_t tokend() {
   if (lv == plain) {
     size_t p = at;
     while (!space(sbuf[p]))
@@ -133,7 +133,7 @@ inline size_t tokend() {
 
 // The first line feed at or after `at`, or with `zero` the first line feed
 // or zero byte; slen when there is none in the chunk.
-inline size_t find(bool zero) {
+KERNEL size_t find(bool zero) {
   if (lv == plain) {
     const void *l = memchr(sbuf + at, '\n', slen - at);
     size_t e =
@@ -165,7 +165,7 @@ void keeptok();
 // first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
 // half is 3, and stays 3 when 6 is added), and combined in pairs, then in
 // fours, then in eights, each step one multiply.
-inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
+KERNEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -174,7 +174,7 @@ inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   const uint64_t zeros = 0x3030303030303030, high = 0xf0f0f0f0f0f0f0f0;
   unsigned gap = static_cast<unsigned>(64 - 8 * n);
   x = x << gap | (zeros & ~(~0ULL << gap));
-  *ok &= (x & high) == zeros && ((x + 0x0606060606060606) & high) == zeros;
+  *ok &= ((x & high) == zeros) & (((x + 0x0606060606060606) & high) == zeros);
   x -= zeros;
   x = x * 10 + (x >> 8);
   const uint64_t two = 0x000000ff000000ff;
@@ -183,7 +183,7 @@ inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
          32;
 }
 
-inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
+KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   bool ok = true;
   if (n <= 8)
     *v = eight(s, n, &ok);
@@ -194,14 +194,14 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 
 // The token at `at` as a number, when it is 1 to 16 decimal digits that end
 // within the chunk; false otherwise (keeptok() reads any token).
-inline bool number(unsigned long long *v) {
+KERNEL bool number(unsigned long long *v) {
   size_t e = tokend();
   return e < slen && e - at <= 16 && digits(sbuf + at, e - at, v);
 }
 
 // Reads the next token as an int, the `field` of a case; false at the end
 // of the input. A token that is no int stops the program.
-inline bool nextint(int *v, const char *field) {
+KERNEL bool nextint(int *v, const char *field) {
   if (!next())
     return false;
   unsigned long long x;

@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -171,7 +172,7 @@ extern size_t oused;
 // Hands the answers made so far to stdio.
 void oflush();
 
-inline void outc(char c) {
+inline __attribute__((always_inline)) void outc(char c) {
   if (oused == sizeof obuf)
     oflush();
   obuf[oused++] = c;
@@ -194,20 +195,50 @@ struct digitpairs {
 };
 inline constexpr digitpairs pairs;
 
-// v in decimal, without a sign or leading zeros: its digits are made from the
-// right in d, two at a time, and then 10 bytes from the first digit on are
-// copied, of which only the digits count.
-inline void outu(unsigned v) {
+// The number of decimal digits of v, from the count of its binary digits:
+// 1233 / 4096 is just above log10(2), which gives the count or one more.
+inline int decimals(unsigned v) {
+  static const unsigned ten[10] = {0,         10,        100,     1000,
+                                   10000,     100000,    1000000, 10000000,
+                                   100000000, 1000000000};
+  int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
+  return t + (v >= ten[t]);
+}
+
+// v in decimal, without a sign or leading zeros, with no loop over its
+// digits: its last eight digits are made at once in the eight bytes of a
+// 64-bit word, the first digit in the low byte. The word's two halves of
+// four digits are split by 100 (x * 10486 >> 20 is x / 100 for x below
+// 10000), then each of its four quarters of two digits by 10 (x * 103 >> 10
+// is x / 10 for x below 100). Below 10^8 the leading zeros are shifted out;
+// above, the first one or two digits come from the table of pairs. Whole
+// words are stored: the bytes past the number are overwritten later.
+inline __attribute__((always_inline)) void outu(unsigned v) {
   if (oused > sizeof obuf - 10)
     oflush();
-  char d[20] = {};
-  int k = 10;
-  for (; v >= 100; v /= 100)
-    memcpy(d + (k -= 2), pairs.d + 2 * (v % 100), 2);
-  if (v >= 10)
-    memcpy(d + (k -= 2), pairs.d + 2 * v, 2);
-  else
-    d[--k] = static_cast<char>('0' + v);
-  memcpy(obuf + oused, d + k, 10);
-  oused += static_cast<size_t>(10 - k);
+  // v / 10^8 and lo / 10^4 as multiplies, which GCC turns into a slow
+  // division instruction in some loops (both are exact for every value)
+  auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
+  unsigned lo = v - hi * 100000000;
+  auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
+  uint64_t x = mid | uint64_t(lo - mid * 10000) << 32;
+  uint64_t y = (x * 10486 >> 20) & 0x0000007f0000007f;
+  x = (x - y * 100) << 16 | y;
+  y = (x * 103 >> 10) & 0x000f000f000f000f;
+  x = ((x - y * 10) << 8 | y) + 0x3030303030303030;
+  char *o = obuf + oused;
+  if (hi == 0) {
+    int n = decimals(v);
+    x >>= 8 * (8 - n);
+    oused += static_cast<size_t>(n);
+  } else {
+    size_t two = hi >= 10; // one digit or two
+    memcpy(o, pairs.d + 2 * hi + 1 - two, 2);
+    o += 1 + two;
+    oused += 9 + two;
+  }
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
+  memcpy(o, &x, 8);
 }
