@@ -178,9 +178,18 @@ inline __attribute__((always_inline)) void outc(char c) {
   obuf[oused++] = c;
 }
 
-inline void outs(const char *s) {
+inline __attribute__((always_inline)) void outs(const char *s) {
   while (*s)
     outc(*s++);
+}
+
+// The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
+// which the bytes past the line are overwritten later.
+inline __attribute__((always_inline)) void outl(const char *s, size_t n) {
+  if (oused > sizeof obuf - 16)
+    oflush();
+  memcpy(obuf + oused, s, 16);
+  oused += n;
 }
 
 // "00" to "99", so that numbers are written two digits at a time.

@@ -6,13 +6,13 @@ namespace {
 
 // Lower-cases the n bytes at s in place, without a branch: cases mix
 // unpredictably in names.
-void StringLower(char *s, size_t n) {
+KERNEL void StringLower(char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
     s[i] = char(s[i] + (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
 }
 
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
-int convert(char *s, size_t n) {
+KERNEL int convert(char *s, size_t n) {
   StringLower(s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
@@ -20,19 +20,27 @@ int convert(char *s, size_t n) {
   return sum;
 }
 
-// The sum of the decimal digits of v, which is greater than 9. The digits are
-// written by hand, the same text as "%d" gives, since this runs for every name.
-int sumdig(int v) {
-  char s[112];
-  char *p = s + sizeof s - 1;
-  *p = '\0';
-  do
-    *--p = char('0' + v % 10);
-  while (v /= 10);
-  int sum = 0;
-  for (; *p; p++)
-    sum += *p - '0';
+// The sum of the decimal digits of v (0 or more). The last three are summed
+// without a branch on how many there are (a leading zero adds nothing): that
+// is all that the sum of a short name has, and it runs for every name.
+KERNEL int sumdig(int v) {
+  int sum = v % 10 + v / 10 % 10 + v / 100 % 10;
+  for (v /= 1000; __builtin_expect(v > 0, 0); v /= 10) // long names only
+    sum += v % 10;
   return sum;
+}
+
+// The value of a name of n bytes (below 32) at s. convert() lower-cases and
+// sums a copy of 32 bytes in which the bytes past the name are zero: loops of
+// a fixed length, which vectorise without a branch on n. The sum is at most
+// 32 * 26 = 832, which three digit sums take to one digit (to 27 at most,
+// then 10, then 1), and a digit sum leaves one digit as it is.
+KERNEL int shortname(const unsigned char *s, size_t n) {
+  char c[32];
+  memcpy(c, s, 32);
+  for (size_t i = 0; i < 32; i++)
+    c[i] = i < n ? c[i] : 0;
+  return sumdig(sumdig(sumdig(convert(c, 32))));
 }
 
 // Reads the next line and returns the value of the name that it holds, or -1
@@ -41,9 +49,15 @@ int sumdig(int v) {
 // one digit chunk by chunk, which keeps the digit that the whole sum would
 // give (digit sums keep the value modulo 9 and keep it positive), so that a
 // line of any length fits an int.
-int name() {
+KERNEL int name() {
   if (at == slen && !chunk())
     return -1;
+  size_t e = find(true);
+  if (e < slen && e - at < 32 && sbuf[e] == '\n') { // most names
+    int v = shortname(sbuf + at, e - at);
+    at = e + 1;
+    return v;
+  }
   int v = 0;
   bool whole = true; // no zero byte met yet
   for (;;) {
@@ -66,16 +80,17 @@ int name() {
   }
 }
 
-// The answer line for the values x and y (0 to 9), formatted once each.
-const char *answer(int x, int y) {
+// Writes the answer line for the values x and y (0 to 9), formatted once
+// each; its length is kept in its last byte, so that it is copied at once.
+KERNEL void answer(int x, int y) {
   static char memo[10][10][16];
   char *line = memo[x][y];
-  if (!*line) {
+  if (!line[15]) {
     double q = x > y ? double(y) / x : double(x) / y; // 0 / 0 is not a number
     double pct = q * 100.0;
-    snprintf(line, sizeof memo[x][y], "%.2f %%\n", pct);
+    line[15] = char(snprintf(line, 15, "%.2f %%\n", pct));
   }
-  return line;
+  outl(line, size_t(line[15]));
 }
 
 const char help[] = R"(usage: nameratio < names
@@ -85,12 +100,38 @@ digit sums; prints the smaller digit as a percentage of the larger.
 Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
+// The loop over the pairs, compiled once for each vector level (the wrappers
+// below), so that convert() runs on the widest unit.
+template <int L> KERNEL void loop() {
+  int x, y;
+  while ((x = name()) >= 0 && (y = name()) >= 0)
+    answer(x, y);
+}
+
+#if VECTOR_LEVELS
+AVX512 void loop512() { loop<avx512>(); }
+AVX2 void loop256() { loop<avx2>(); }
+SSE4 void loop128() { loop<sse4>(); }
+#endif
+
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
-  int x, y;
-  while ((x = name()) >= 0 && (y = name()) >= 0)
-    outs(answer(x, y));
+  switch (level()) {
+#if VECTOR_LEVELS
+  case avx512:
+    loop512();
+    break;
+  case avx2:
+    loop256();
+    break;
+  case sse4:
+    loop128();
+    break;
+#endif
+  default:
+    loop<plain>();
+  }
   return finish();
 }
