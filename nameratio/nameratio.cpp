@@ -24,10 +24,11 @@ KERNEL int convert(char *s, size_t n) {
 // without a branch on how many there are (a leading zero adds nothing): that
 // is all that the sum of a short name has, and it runs for every name.
 KERNEL int sumdig(int v) {
-  int sum = v % 10 + v / 10 % 10 + v / 100 % 10;
-  for (v /= 1000; __builtin_expect(v > 0, 0); v /= 10) // long names only
-    sum += v % 10;
-  return sum;
+  auto u = static_cast<unsigned>(v); // unsigned division is the quicker
+  unsigned sum = u % 10 + u / 10 % 10 + u / 100 % 10;
+  for (u /= 1000; __builtin_expect(u > 0, 0); u /= 10) // long names only
+    sum += u % 10;
+  return static_cast<int>(sum);
 }
 
 // The value of a name of n bytes (below 32) at s. convert() lower-cases and
