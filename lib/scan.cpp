@@ -14,8 +14,8 @@ long base = 1;            // the line of the chunk's first byte
 } // namespace
 
 alignas(64) unsigned char sbuf[most + 64];
-size_t at, slen, tstart = SIZE_MAX, blk, used, from;
-uint64_t pend;
+size_t at, slen, tstart = SIZE_MAX, blk, used, from, lblk;
+uint64_t pend, lpend;
 int lv = -1; // no chunk read yet
 bool edge = true;
 long pline = 1, tline;
@@ -139,6 +139,7 @@ bool fill(int level) {
   ws[used + 1] = nl[used] = nul[used] = 1;
   at = 0;
   seek(0);
+  lineseek();
   return slen > 0;
 }
 

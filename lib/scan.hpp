@@ -154,6 +154,33 @@ KERNEL size_t find(bool zero) {
   return p < slen ? p : slen;
 }
 
+// find(true) for a reader of lines, one bit scan from one line end to the
+// next: lpend holds the line feeds and zero bytes of block lblk at or after
+// `at`. It holds as long as the reader moves `at` only to one past the end
+// found last; after any other move, lineseek() makes it hold again. fill()
+// sets it for the chunk's start.
+extern size_t lblk;
+extern uint64_t lpend;
+
+KERNEL void lineseek() {
+  lblk = at >> 6;
+  lpend = (nl[lblk] | nul[lblk]) & ~0ULL << (at & 63);
+}
+
+KERNEL size_t lineend() {
+  if (lv == plain)
+    return find(true);
+  while (!lpend) {
+    if (lblk >= used) // the end word has been handed out
+      return slen;
+    lblk++;
+    lpend = nl[lblk] | nul[lblk];
+  }
+  size_t p = place(lblk, lpend);
+  lpend &= lpend - 1;
+  return p < slen ? p : slen;
+}
+
 // Reads the token at `at` to its end, across chunks, into tok, toklen,
 // tokdigits and tokval (util.hpp), for tonum() and quoted(), and its line
 // into tokline.

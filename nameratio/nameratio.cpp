@@ -20,28 +20,45 @@ KERNEL int convert(char *s, size_t n) {
   return sum;
 }
 
-// The sum of the decimal digits of v (0 or more). The last three are summed
-// without a branch on how many there are (a leading zero adds nothing): that
-// is all that the sum of a short name has, and it runs for every name.
-KERNEL int sumdig(int v) {
-  auto u = static_cast<unsigned>(v); // unsigned division is the quicker
-  unsigned sum = u % 10 + u / 10 % 10 + u / 100 % 10;
-  for (u /= 1000; __builtin_expect(u > 0, 0); u /= 10) // long names only
-    sum += u % 10;
-  return static_cast<int>(sum);
+// The sum of the decimal digits of v, which is greater than 9. The digits are
+// written by hand, the same text as "%d" gives, since this runs for every name.
+int sumdig(int v) {
+  char s[112];
+  char *p = s + sizeof s - 1;
+  *p = '\0';
+  do
+    *--p = char('0' + v % 10);
+  while (v /= 10);
+  int sum = 0;
+  for (; *p; p++)
+    sum += *p - '0';
+  return sum;
+}
+
+// The digit of a letter sum v below 1024: v replaced by sumdig(v) while it
+// is greater than 9. Worked out once for each v, since every name needs one.
+KERNEL int digit(int v) {
+  static unsigned char memo[1024]; // the digit plus 1, once known
+  if (!memo[v]) {
+    int d = v;
+    while (d > 9)
+      d = sumdig(d);
+    memo[v] = static_cast<unsigned char>(d + 1);
+  }
+  return memo[v] - 1;
 }
 
 // The value of a name of n bytes (below 32) at s. convert() lower-cases and
 // sums a copy of 32 bytes in which the bytes past the name are zero: loops of
 // a fixed length, which vectorise without a branch on n. The sum is at most
-// 32 * 26 = 832, which three digit sums take to one digit (to 27 at most,
-// then 10, then 1), and a digit sum leaves one digit as it is.
+// 32 * 26 = 832.
 KERNEL int shortname(const unsigned char *s, size_t n) {
   char c[32];
   memcpy(c, s, 32);
-  for (size_t i = 0; i < 32; i++)
-    c[i] = i < n ? c[i] : 0;
-  return sumdig(sumdig(sumdig(convert(c, 32))));
+  const auto end = static_cast<unsigned char>(n); // to compare bytes
+  for (unsigned char i = 0; i < 32; i++)
+    c[i] = i < end ? c[i] : 0;
+  return digit(convert(c, 32));
 }
 
 // Reads the next line and returns the value of the name that it holds, or -1
@@ -53,7 +70,7 @@ KERNEL int shortname(const unsigned char *s, size_t n) {
 KERNEL int name() {
   if (at == slen && !chunk())
     return -1;
-  size_t e = find(true);
+  size_t e = lineend();
   if (e < slen && e - at < 32 && sbuf[e] == '\n') { // most names
     int v = shortname(sbuf + at, e - at);
     at = e + 1;
@@ -74,6 +91,7 @@ KERNEL int name() {
         return v;
     } else if (sbuf[e] == '\n') {
       at++;
+      lineseek();
       return v;
     } else {
       whole = false; // a zero byte: nothing after it counts
@@ -81,17 +99,18 @@ KERNEL int name() {
   }
 }
 
-// Writes the answer line for the values x and y (0 to 9), formatted once
-// each; its length is kept in its last byte, so that it is copied at once.
-KERNEL void answer(int x, int y) {
-  static char memo[10][10][16];
-  char *line = memo[x][y];
-  if (!line[15]) {
-    double q = x > y ? double(y) / x : double(x) / y; // 0 / 0 is not a number
-    double pct = q * 100.0;
-    line[15] = char(snprintf(line, 15, "%.2f %%\n", pct));
-  }
-  outl(line, size_t(line[15]));
+// The answer lines for the values x and y (0 to 9), each formatted once
+// before the first pair is read; a line's length is kept in its last byte,
+// so that it is copied at once.
+char memo[10][10][16];
+
+void answers() {
+  for (int x = 0; x < 10; x++)
+    for (int y = 0; y < 10; y++) {
+      double q = x > y ? double(y) / x : double(x) / y; // 0 / 0: not a number
+      double pct = q * 100.0;
+      memo[x][y][15] = char(snprintf(memo[x][y], 15, "%.2f %%\n", pct));
+    }
 }
 
 const char help[] = R"(usage: nameratio < names
@@ -106,7 +125,7 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 template <int L> KERNEL void loop() {
   int x, y;
   while ((x = name()) >= 0 && (y = name()) >= 0)
-    answer(x, y);
+    outl(memo[x][y], size_t(memo[x][y][15]));
 }
 
 #if VECTOR_LEVELS
@@ -119,6 +138,7 @@ SSE4 void loop128() { loop<sse4>(); }
 
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
+  answers();
   switch (level()) {
 #if VECTOR_LEVELS
   case avx512:
