@@ -40,11 +40,11 @@ KERNEL unsigned creatnum(const int *bin) {
 // Most are read at once; any other token (one that runs into the next chunk,
 // has thousands of leading zeros or is no number) is read in pieces, the way
 // a diagnostic wants it.
-KERNEL int readnum(unsigned *v) {
-  if (!next())
+template <int L> KERNEL int readnum(unsigned *v) {
+  if (!next<L>())
     return none;
   unsigned long long x;
-  if (number(&x) && x <= 0xffffffff) {
+  if (number<L>(&x) && x <= 0xffffffff) {
     *v = static_cast<unsigned>(x);
     return got;
   }
@@ -80,9 +80,9 @@ template <int L> KERNEL void loop() {
   unsigned num1, num2;
   int bin1[32], bin2[32], res[32];
   int r;
-  for (item = 1; (r = readnum(&num1)) != none; item++) {
+  for (item = 1; (r = readnum<L>(&num1)) != none; item++) {
     expect(r);
-    expect(readnum(&num2));
+    expect(readnum<L>(&num2));
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);

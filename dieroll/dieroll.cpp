@@ -70,10 +70,10 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 // below), so that the scanner's steps are inlined into it.
 template <int L> KERNEL void loop() {
   int count;
-  for (item = 1; nextint(&count, "roll count") && count != 0; item++) {
+  for (item = 1; nextint<L>(&count, "roll count") && count != 0; item++) {
     reset();
     for (int i = 0; i < count; i++) {
-      if (!next())
+      if (!next<L>())
         fail(startline(), "input ends before word %d of %d", i + 1, count);
       int c = sbuf[at];
       if (!moves(c)) {

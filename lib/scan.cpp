@@ -14,8 +14,7 @@ long base = 1;            // the line of the chunk's first byte
 } // namespace
 
 alignas(64) unsigned char sbuf[most + 64];
-size_t at, slen, tstart = SIZE_MAX, blk, used, from, lblk;
-uint64_t pend, lpend;
+size_t at, slen, tstart = SIZE_MAX, used, from;
 int lv = -1; // no chunk read yet
 bool edge = true;
 long pline = 1, tline;
@@ -137,15 +136,13 @@ bool fill(int level) {
     break;
   }
   ws[used + 1] = nl[used] = nul[used] = 1;
-  at = 0;
-  seek(0);
-  lineseek();
+  at = 0; // chunk() goes on with seek(0) and lineseek()
   return slen > 0;
 }
 
 long startline() { return tstart == SIZE_MAX ? tline : base + before(tstart); }
 
-void keeptok() {
+void taketok() {
   tokline = startline();
   toklen = tokdigits = 0;
   tokval = 0;
@@ -164,5 +161,4 @@ void keeptok() {
     if (e < slen || !fill(lv))
       break;
   }
-  seek(at);
 }

@@ -12,6 +12,10 @@
 #include "util.hpp"
 #include "vec.hpp"
 
+#if VECTOR_LEVELS
+#include <immintrin.h>
+#endif
+
 // The chunk: bytes [0, slen) of sbuf, then 64 bytes of ' ' (so that 16 bytes
 // can be loaded from any byte of the chunk). `at` is the next byte to look
 // at. A reader may change the bytes it has passed.
@@ -29,8 +33,9 @@ extern uint64_t ws[], nl[], nul[];
 bool fill(int level);
 
 // The same, with the kernel of the program's own level: inline, so that a
-// test-only build forced to one level (FORCE_LEVEL) runs that level.
-inline bool chunk() { return fill(level()); }
+// test-only build forced to one level (FORCE_LEVEL) runs that level. It also
+// sets the reading positions below for the chunk's start.
+static inline bool chunk();
 
 // The line on which the token found last by next() begins.
 long startline();
@@ -52,8 +57,12 @@ KERNEL size_t place(size_t k, uint64_t m) {
 // not handed out yet. Taking the lowest bit of `pend` is next()'s only step
 // from one token to the next, so that the next token is found while the last
 // one is still being worked on.
-extern size_t blk, used;
-extern uint64_t pend;
+// They are static, each program's own: fill() and keeptok() in scan.cpp
+// cannot change them, so that the compiler may keep them in registers in a
+// loop that calls those, and the inline functions here set them after each.
+extern size_t used;
+static size_t blk;
+static uint64_t pend;
 
 // The plain level makes no masks: its readers go over the bytes themselves,
 // as fast as a loop that only compares each byte can, and count the line
@@ -65,7 +74,7 @@ extern size_t from;
 extern bool edge;
 extern long pline, tline;
 
-inline bool plainnext() {
+static inline bool plainnext() {
   size_t p = from;
   for (;;) {
     if (!edge)
@@ -89,17 +98,18 @@ inline bool plainnext() {
 
 // Moves `at` to the first byte of the next token, reading on as needed; false
 // at the end of the input. The rest of the token is passed over: the next
-// call finds the token after it.
-KERNEL bool next() {
-  if (lv == plain)
+// call finds the token after it. L is the level of the caller's loop, which
+// is the level of every chunk (see vec.hpp): the plain loop never reaches the
+// masks, and the others never call plainnext(), which leaves the reading
+// position in registers.
+template <int L> static KERNEL bool next() {
+  if constexpr (L == plain)
     return plainnext();
   while (!pend) {
     if (++blk < used)
       pend = starts(blk);
     else if (!chunk())
       return false;
-    else if (lv == plain) // the input's first chunk
-      return plainnext();
   }
   at = place(blk, pend);
   pend &= pend - 1;
@@ -108,7 +118,7 @@ KERNEL bool next() {
 }
 
 // Makes next() look for tokens that begin at or after byte p of the chunk.
-KERNEL void seek(size_t p) {
+static KERNEL void seek(size_t p) {
   blk = p >> 6;
   pend = blk < used ? starts(blk) & ~0ULL << (p & 63) : 0;
   from = p;
@@ -157,17 +167,24 @@ KERNEL size_t find(bool zero) {
 // find(true) for a reader of lines, one bit scan from one line end to the
 // next: lpend holds the line feeds and zero bytes of block lblk at or after
 // `at`. It holds as long as the reader moves `at` only to one past the end
-// found last; after any other move, lineseek() makes it hold again. fill()
+// found last; after any other move, lineseek() makes it hold again. chunk()
 // sets it for the chunk's start.
-extern size_t lblk;
-extern uint64_t lpend;
+static size_t lblk; // static as blk and pend are
+static uint64_t lpend;
 
-KERNEL void lineseek() {
+static KERNEL void lineseek() {
   lblk = at >> 6;
   lpend = (nl[lblk] | nul[lblk]) & ~0ULL << (at & 63);
 }
 
-KERNEL size_t lineend() {
+static inline bool chunk() {
+  bool more = fill(level());
+  seek(0);
+  lineseek();
+  return more;
+}
+
+static KERNEL size_t lineend() {
   if (lv == plain)
     return find(true);
   while (!lpend) {
@@ -183,8 +200,14 @@ KERNEL size_t lineend() {
 
 // Reads the token at `at` to its end, across chunks, into tok, toklen,
 // tokdigits and tokval (util.hpp), for tonum() and quoted(), and its line
-// into tokline.
-void keeptok();
+// into tokline; keeptok() then goes on after it.
+void taketok();
+
+static KERNEL void keeptok() {
+  taketok();
+  seek(at);
+  lineseek();
+}
 
 // The value of the n bytes at s (1 to 16 of them) when all are decimal
 // digits; false otherwise. Eight bytes at a time, without a branch that
@@ -219,20 +242,55 @@ KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
+#if VECTOR_LEVELS
+// digits() with the vector unit, for the vector levels: the 16 bytes from s
+// less '0' are moved right by 16 - n lanes (the lanes shifted in are 0), so
+// that the last digit is in lane 15; every lane must then be 0 to 9. Lanes
+// are then combined in pairs (times 10 and 1), fours (100 and 1) and eights
+// (10000 and 1), which leaves the value of the first eight digits (leading
+// zeros included) in one lane and of the last eight in the next.
+SSE4 inline bool digits16(const unsigned char *s, size_t n,
+                          unsigned long long *v) {
+  static const unsigned char right[32] = {
+      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
+      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
+      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+  x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  x = _mm_shuffle_epi8(
+      x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
+  __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
+  x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
+  x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
+  x = _mm_packus_epi32(x, x);
+  x = _mm_madd_epi16(x, _mm_set1_epi32(10000 + (1 << 16)));
+  *v = static_cast<unsigned long long>(_mm_cvtsi128_si32(x)) * 100000000 +
+       static_cast<unsigned>(_mm_extract_epi32(x, 1));
+  return _mm_movemask_epi8(ok) == 0xffff;
+}
+#endif
+
 // The token at `at` as a number, when it is 1 to 16 decimal digits that end
-// within the chunk; false otherwise (keeptok() reads any token).
-KERNEL bool number(unsigned long long *v) {
+// within the chunk; false otherwise (keeptok() reads any token). L is the
+// vector level of the caller's loop (see vec.hpp).
+template <int L = plain> KERNEL bool number(unsigned long long *v) {
   size_t e = tokend();
-  return e < slen && e - at <= 16 && digits(sbuf + at, e - at, v);
+  if (e >= slen || e - at > 16)
+    return false;
+#if VECTOR_LEVELS
+  if constexpr (L != plain)
+    return digits16(sbuf + at, e - at, v);
+#endif
+  return digits(sbuf + at, e - at, v);
 }
 
 // Reads the next token as an int, the `field` of a case; false at the end
 // of the input. A token that is no int stops the program.
-KERNEL bool nextint(int *v, const char *field) {
-  if (!next())
+template <int L> static KERNEL bool nextint(int *v, const char *field) {
+  if (!next<L>())
     return false;
   unsigned long long x;
-  if (number(&x) && x <= INT_MAX) {
+  if (number<L>(&x) && x <= INT_MAX) {
     *v = static_cast<int>(x);
     return true;
   }
