@@ -54,10 +54,11 @@ KERNEL int digit(int v) {
 // 32 * 26 = 832.
 KERNEL int shortname(const unsigned char *s, size_t n) {
   char c[32];
-  memcpy(c, s, 32);
   const auto end = static_cast<unsigned char>(n); // to compare bytes
-  for (unsigned char i = 0; i < 32; i++)
-    c[i] = i < end ? c[i] : 0;
+  for (unsigned char i = 0; i < 32; i++) {
+    char b = char(s[i]); // read whether or not it counts: the chunk has room
+    c[i] = i < end ? b : 0;
+  }
   return digit(convert(c, 32));
 }
 
