@@ -126,9 +126,10 @@ static KERNEL void seek(size_t p) {
 }
 
 // The end of the token at `at` within the chunk: its first white space, or
-// slen when it reaches the chunk's end.
-KERNEL size_t tokend() {
-  if (lv == plain) {
+// slen when it reaches the chunk's end. L is the caller's level where it is
+// known (see next()), or -1.
+template <int L = -1> KERNEL size_t tokend() {
+  if (L == plain || (L < 0 && lv == plain)) {
     size_t p = at;
     while (!space(sbuf[p]))
       p++;
@@ -273,8 +274,8 @@ SSE4 inline bool digits16(const unsigned char *s, size_t n,
 // The token at `at` as a number, when it is 1 to 16 decimal digits that end
 // within the chunk; false otherwise (keeptok() reads any token). L is the
 // vector level of the caller's loop (see vec.hpp).
-template <int L = plain> KERNEL bool number(unsigned long long *v) {
-  size_t e = tokend();
+template <int L> KERNEL bool number(unsigned long long *v) {
+  size_t e = tokend<L>();
   if (e >= slen || e - at > 16)
     return false;
 #if VECTOR_LEVELS

@@ -214,27 +214,38 @@ inline int decimals(unsigned v) {
   return t + (v >= ten[t]);
 }
 
+// "0000" to "9999", so that numbers are written four digits at a time.
+struct digitquads {
+  char d[40000];
+  constexpr digitquads() : d() {
+    for (int i = 0; i < 10000; i++)
+      for (int k = 3, v = i; k >= 0; k--, v /= 10)
+        d[4 * i + k] = static_cast<char>('0' + v % 10);
+  }
+};
+inline constexpr digitquads quads;
+
 // v in decimal, without a sign or leading zeros, with no loop over its
-// digits: its last eight digits are made at once in the eight bytes of a
-// 64-bit word, the first digit in the low byte. The word's two halves of
-// four digits are split by 100 (x * 10486 >> 20 is x / 100 for x below
-// 10000), then each of its four quarters of two digits by 10 (x * 103 >> 10
-// is x / 10 for x below 100). Below 10^8 the leading zeros are shifted out;
-// above, the first one or two digits come from the table of pairs. Whole
-// words are stored: the bytes past the number are overwritten later.
+// digits: the last eight digits come from the table of quads, and below 10^8
+// the leading zeros are shifted out; above, the first one or two digits come
+// from the table of pairs. Whole words are stored: the bytes past the number
+// are overwritten later. v / 10^8 and lo / 10^4 are written as multiplies
+// (exact for every value), which GCC would turn into a slow division
+// instruction in some loops.
 inline __attribute__((always_inline)) void outu(unsigned v) {
   if (oused > sizeof obuf - 10)
     oflush();
-  // v / 10^8 and lo / 10^4 as multiplies, which GCC turns into a slow
-  // division instruction in some loops (both are exact for every value)
   auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
   unsigned lo = v - hi * 100000000;
   auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
-  uint64_t x = mid | uint64_t(lo - mid * 10000) << 32;
-  uint64_t y = (x * 10486 >> 20) & 0x0000007f0000007f;
-  x = (x - y * 100) << 16 | y;
-  y = (x * 103 >> 10) & 0x000f000f000f000f;
-  x = ((x - y * 10) << 8 | y) + 0x3030303030303030;
+  uint32_t a, b;
+  memcpy(&a, quads.d + 4 * mid, 4);
+  memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
+  a = __builtin_bswap32(a);
+  b = __builtin_bswap32(b);
+#endif
+  uint64_t x = a | uint64_t(b) << 32;
   char *o = obuf + oused;
   if (hi == 0) {
     int n = decimals(v);
