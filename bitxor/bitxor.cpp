@@ -86,8 +86,7 @@ template <int L> KERNEL void loop() {
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);
-    outu(creatnum(res));
-    outc('\n');
+    outu(creatnum(res), '\n');
   }
 }
 

@@ -226,14 +226,14 @@ struct digitquads {
 inline constexpr digitquads quads;
 
 // v in decimal, without a sign or leading zeros, with no loop over its
-// digits: the last eight digits come from the table of quads, and below 10^8
-// the leading zeros are shifted out; above, the first one or two digits come
-// from the table of pairs. Whole words are stored: the bytes past the number
-// are overwritten later. v / 10^8 and lo / 10^4 are written as multiplies
-// (exact for every value), which GCC would turn into a slow division
-// instruction in some loops.
-inline __attribute__((always_inline)) void outu(unsigned v) {
-  if (oused > sizeof obuf - 10)
+// digits, and then `end` unless it is 0: the last eight digits come from the
+// table of quads, and below 10^8 the leading zeros are shifted out; above, the
+// first one or two digits come from the table of pairs. Whole words are stored:
+// the bytes past the number are overwritten later. v / 10^8 and lo / 10^4 are
+// written as multiplies (exact for every value), which GCC would turn into a
+// slow division instruction in some loops.
+inline __attribute__((always_inline)) void outu(unsigned v, char end = 0) {
+  if (oused > sizeof obuf - 11)
     oflush();
   auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
   unsigned lo = v - hi * 100000000;
@@ -261,4 +261,6 @@ inline __attribute__((always_inline)) void outu(unsigned v) {
   x = __builtin_bswap64(x);
 #endif
   memcpy(o, &x, 8);
+  if (end) // a byte to follow, such as the line feed
+    obuf[oused++] = end;
 }
