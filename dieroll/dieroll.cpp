@@ -88,30 +88,20 @@ template <int L> KERNEL void loop() {
   }
 }
 
+// The loop for each level, for main() to pick one.
 #if VECTOR_LEVELS
 AVX512 void loop512() { loop<avx512>(); }
 AVX2 void loop256() { loop<avx2>(); }
 SSE4 void loop128() { loop<sse4>(); }
+void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
+#else
+void (*const loops[levels])() = {loop<plain>};
 #endif
 
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "dieroll", "case", help);
-  switch (level()) {
-#if VECTOR_LEVELS
-  case avx512:
-    loop512();
-    break;
-  case avx2:
-    loop256();
-    break;
-  case sse4:
-    loop128();
-    break;
-#endif
-  default:
-    loop<plain>();
-  }
+  loops[level()]();
   return finish();
 }

@@ -21,7 +21,7 @@ KERNEL int convert(char *s, size_t n) {
 }
 
 // The sum of the decimal digits of v, which is greater than 9. The digits are
-// written by hand, the same text as "%d" gives, since this runs for every name.
+// written by hand, the same text as "%d" gives.
 int sumdig(int v) {
   char s[112];
   char *p = s + sizeof s - 1;
@@ -122,17 +122,21 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
 // The loop over the pairs, compiled once for each vector level (the wrappers
-// below), so that convert() runs on the widest unit.
+// below), so that shortname() runs on the widest unit.
 template <int L> KERNEL void loop() {
   int x, y;
   while ((x = name()) >= 0 && (y = name()) >= 0)
     outl(memo[x][y], size_t(memo[x][y][15]));
 }
 
+// The loop for each level, for main() to pick one.
 #if VECTOR_LEVELS
 AVX512 void loop512() { loop<avx512>(); }
 AVX2 void loop256() { loop<avx2>(); }
 SSE4 void loop128() { loop<sse4>(); }
+void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
+#else
+void (*const loops[levels])() = {loop<plain>};
 #endif
 
 } // namespace
@@ -140,20 +144,6 @@ SSE4 void loop128() { loop<sse4>(); }
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
   answers();
-  switch (level()) {
-#if VECTOR_LEVELS
-  case avx512:
-    loop512();
-    break;
-  case avx2:
-    loop256();
-    break;
-  case sse4:
-    loop128();
-    break;
-#endif
-  default:
-    loop<plain>();
-  }
+  loops[level()]();
   return finish();
 }
