@@ -101,7 +101,12 @@ AVX512 void classify64(const unsigned char *p, size_t nb) {
 // Line feeds in the chunk before byte p.
 long before(size_t p) {
   uint64_t below = (1ULL << (p & 63)) - 1;
-  return cum[p >> 6] + __builtin_popcountll(nl[p >> 6] & below);
+  long n = cum[p >> 6];
+  // a loop, not __builtin_popcountll(), which outside the kernels would link
+  // libgcc_s into every program
+  for (uint64_t m = nl[p >> 6] & below; m; m &= m - 1)
+    n++;
+  return n;
 }
 
 } // namespace
