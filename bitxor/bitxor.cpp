@@ -17,19 +17,19 @@ struct masks {
 constexpr masks bit;
 
 // Spreads x over bin[0..31], the most significant bit in bin[0].
-void itobin(unsigned x, int *bin) {
+KERNEL void itobin(unsigned x, int *bin) {
   for (int k = 0; k < 32; k++)
     bin[k] = (x & bit.mask[k]) != 0;
 }
 
 // Each digit of res is 1 where the digits of bin1 and bin2 differ.
-void mkres(const int *bin1, const int *bin2, int *res) {
+KERNEL void mkres(const int *bin1, const int *bin2, int *res) {
   for (int k = 0; k < 32; k++)
     res[k] = bin1[k] ^ bin2[k];
 }
 
 // Folds bin[0..31] back into the number that itobin spread.
-unsigned creatnum(const int *bin) {
+KERNEL unsigned creatnum(const int *bin) {
   unsigned x = 0;
   for (int k = 0; k < 32; k++)
     x |= bin[k] ? bit.mask[k] : 0;
@@ -40,11 +40,11 @@ unsigned creatnum(const int *bin) {
 // Most are read at once; any other token (one that runs into the next chunk,
 // has thousands of leading zeros or is no number) is read in pieces, the way
 // a diagnostic wants it.
-int readnum(unsigned *v) {
-  if (!next())
+template <int L> KERNEL int readnum(unsigned *v) {
+  if (!next<L>())
     return none;
   unsigned long long x;
-  if (number(&x) && x <= 0xffffffff) {
+  if (number<L>(&x) && x <= 0xffffffff) {
     *v = static_cast<unsigned>(x);
     return got;
   }
@@ -57,7 +57,7 @@ int readnum(unsigned *v) {
   return got;
 }
 
-void expect(int r) {
+KERNEL void expect(int r) {
   if (r == none)
     fail(startline(), "input ends before the second number");
   if (r == notnum)
@@ -74,21 +74,36 @@ as an unsigned decimal number on a line.
 Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
+// The loop over the pairs. It is compiled once for each vector level (the
+// wrappers below), so that the loops over 32 digits run on the widest unit.
+template <int L> KERNEL void loop() {
+  unsigned num1, num2;
+  int bin1[32], bin2[32], res[32];
+  int r;
+  for (item = 1; (r = readnum<L>(&num1)) != none; item++) {
+    expect(r);
+    expect(readnum<L>(&num2));
+    itobin(num1, bin1);
+    itobin(num2, bin2);
+    mkres(bin1, bin2, res);
+    outu(creatnum(res), '\n');
+  }
+}
+
+// The loop for each level, for main() to pick one.
+#if VECTOR_LEVELS
+AVX512 void loop512() { loop<avx512>(); }
+AVX2 void loop256() { loop<avx2>(); }
+SSE4 void loop128() { loop<sse4>(); }
+void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
+#else
+void (*const loops[levels])() = {loop<plain>};
+#endif
+
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "bitxor", "pair", help);
-  unsigned num1, num2;
-  int bin1[32], bin2[32], res[32];
-  int r;
-  for (item = 1; (r = readnum(&num1)) != none; item++) {
-    expect(r);
-    expect(readnum(&num2));
-    itobin(num1, bin1);
-    itobin(num2, bin2);
-    mkres(bin1, bin2, res);
-    outu(creatnum(res));
-    outc('\n');
-  }
+  loops[level()]();
   return finish();
 }

@@ -7,7 +7,7 @@ namespace {
 // The die: the number on each side, top, north, west, east, south, bottom.
 int t, n, w, e, s, b;
 
-void reset() {
+KERNEL void reset() {
   t = 1;
   n = 2;
   w = 3;
@@ -19,7 +19,7 @@ void reset() {
 // Tips the die over its bottom edge on side `to`: the top goes down to `to`,
 // `to` to the bottom, the bottom to the opposite side `from`, and `from`
 // comes up.
-void tip(int &to, int &from) {
+KERNEL void tip(int &to, int &from) {
   int up = from;
   from = b;
   b = to;
@@ -49,12 +49,14 @@ struct rolls {
 constexpr rolls roll;
 
 // One quarter turn north, south, east or west; any other byte moves nothing.
-void rotation(char c) {
+KERNEL void rotation(char c) {
   unsigned char k = static_cast<unsigned char>(c);
   tip(*roll.to[k], *roll.from[k]);
 }
 
-bool moves(int c) { return c == 'n' || c == 's' || c == 'e' || c == 'w'; }
+KERNEL bool moves(int c) {
+  return c == 'n' || c == 's' || c == 'e' || c == 'w';
+}
 
 const char help[] = R"(usage: dieroll < cases
 Reads cases of a roll count and that many words, each beginning with n, s, e
@@ -64,15 +66,14 @@ turn per word in that direction, and prints the number on top.
 Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 )";
 
-} // namespace
-
-int main(int argc, char **argv) {
-  setup(argc, argv, "dieroll", "case", help);
+// The loop over the cases, compiled once for each vector level (the wrappers
+// below), so that the scanner's steps are inlined into it.
+template <int L> KERNEL void loop() {
   int count;
-  for (item = 1; nextint(&count, "roll count") && count != 0; item++) {
+  for (item = 1; nextint<L>(&count, "roll count") && count != 0; item++) {
     reset();
     for (int i = 0; i < count; i++) {
-      if (!next())
+      if (!next<L>())
         fail(startline(), "input ends before word %d of %d", i + 1, count);
       int c = sbuf[at];
       if (!moves(c)) {
@@ -85,5 +86,22 @@ int main(int argc, char **argv) {
     outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
     outc('\n');
   }
+}
+
+// The loop for each level, for main() to pick one.
+#if VECTOR_LEVELS
+AVX512 void loop512() { loop<avx512>(); }
+AVX2 void loop256() { loop<avx2>(); }
+SSE4 void loop128() { loop<sse4>(); }
+void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
+#else
+void (*const loops[levels])() = {loop<plain>};
+#endif
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setup(argc, argv, "dieroll", "case", help);
+  loops[level()]();
   return finish();
 }

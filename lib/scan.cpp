@@ -14,8 +14,7 @@ long base = 1;            // the line of the chunk's first byte
 } // namespace
 
 alignas(64) unsigned char sbuf[most + 64];
-size_t at, slen, tstart = SIZE_MAX, blk, used, from;
-uint64_t pend;
+size_t at, slen, tstart = SIZE_MAX, used, from;
 int lv = -1; // no chunk read yet
 bool edge = true;
 long pline = 1, tline;
@@ -102,7 +101,12 @@ AVX512 void classify64(const unsigned char *p, size_t nb) {
 // Line feeds in the chunk before byte p.
 long before(size_t p) {
   uint64_t below = (1ULL << (p & 63)) - 1;
-  return cum[p >> 6] + __builtin_popcountll(nl[p >> 6] & below);
+  long n = cum[p >> 6];
+  // a loop, not __builtin_popcountll(), which outside the kernels would link
+  // libgcc_s into every program
+  for (uint64_t m = nl[p >> 6] & below; m; m &= m - 1)
+    n++;
+  return n;
 }
 
 } // namespace
@@ -137,14 +141,13 @@ bool fill(int level) {
     break;
   }
   ws[used + 1] = nl[used] = nul[used] = 1;
-  at = 0;
-  seek(0);
+  at = 0; // chunk() goes on with seek(0) and lineseek()
   return slen > 0;
 }
 
 long startline() { return tstart == SIZE_MAX ? tline : base + before(tstart); }
 
-void keeptok() {
+void taketok() {
   tokline = startline();
   toklen = tokdigits = 0;
   tokval = 0;
@@ -163,5 +166,4 @@ void keeptok() {
     if (e < slen || !fill(lv))
       break;
   }
-  seek(at);
 }

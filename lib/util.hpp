@@ -6,6 +6,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -171,15 +172,24 @@ extern size_t oused;
 // Hands the answers made so far to stdio.
 void oflush();
 
-inline void outc(char c) {
+inline __attribute__((always_inline)) void outc(char c) {
   if (oused == sizeof obuf)
     oflush();
   obuf[oused++] = c;
 }
 
-inline void outs(const char *s) {
+inline __attribute__((always_inline)) void outs(const char *s) {
   while (*s)
     outc(*s++);
+}
+
+// The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
+// which the bytes past the line are overwritten later.
+inline __attribute__((always_inline)) void outl(const char *s, size_t n) {
+  if (oused > sizeof obuf - 16)
+    oflush();
+  memcpy(obuf + oused, s, 16);
+  oused += n;
 }
 
 // "00" to "99", so that numbers are written two digits at a time.
@@ -194,20 +204,63 @@ struct digitpairs {
 };
 inline constexpr digitpairs pairs;
 
-// v in decimal, without a sign or leading zeros: its digits are made from the
-// right in d, two at a time, and then 10 bytes from the first digit on are
-// copied, of which only the digits count.
-inline void outu(unsigned v) {
-  if (oused > sizeof obuf - 10)
+// The number of decimal digits of v, from the count of its binary digits:
+// 1233 / 4096 is just above log10(2), which gives the count or one more.
+inline int decimals(unsigned v) {
+  static const unsigned ten[10] = {0,         10,        100,     1000,
+                                   10000,     100000,    1000000, 10000000,
+                                   100000000, 1000000000};
+  int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
+  return t + (v >= ten[t]);
+}
+
+// "0000" to "9999", so that numbers are written four digits at a time.
+struct digitquads {
+  char d[40000];
+  constexpr digitquads() : d() {
+    for (int i = 0; i < 10000; i++)
+      for (int k = 3, v = i; k >= 0; k--, v /= 10)
+        d[4 * i + k] = static_cast<char>('0' + v % 10);
+  }
+};
+inline constexpr digitquads quads;
+
+// v in decimal, without a sign or leading zeros, with no loop over its
+// digits, and then `end` unless it is 0: the last eight digits come from the
+// table of quads, and below 10^8 the leading zeros are shifted out; above, the
+// first one or two digits come from the table of pairs. Whole words are stored:
+// the bytes past the number are overwritten later. v / 10^8 and lo / 10^4 are
+// written as multiplies (exact for every value), which GCC would turn into a
+// slow division instruction in some loops.
+inline __attribute__((always_inline)) void outu(unsigned v, char end = 0) {
+  if (oused > sizeof obuf - 11)
     oflush();
-  char d[20] = {};
-  int k = 10;
-  for (; v >= 100; v /= 100)
-    memcpy(d + (k -= 2), pairs.d + 2 * (v % 100), 2);
-  if (v >= 10)
-    memcpy(d + (k -= 2), pairs.d + 2 * v, 2);
-  else
-    d[--k] = static_cast<char>('0' + v);
-  memcpy(obuf + oused, d + k, 10);
-  oused += static_cast<size_t>(10 - k);
+  auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
+  unsigned lo = v - hi * 100000000;
+  auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
+  uint32_t a, b;
+  memcpy(&a, quads.d + 4 * mid, 4);
+  memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
+  a = __builtin_bswap32(a);
+  b = __builtin_bswap32(b);
+#endif
+  uint64_t x = a | uint64_t(b) << 32;
+  char *o = obuf + oused;
+  if (hi == 0) {
+    int n = decimals(v);
+    x >>= 8 * (8 - n);
+    oused += static_cast<size_t>(n);
+  } else {
+    size_t two = hi >= 10; // one digit or two
+    memcpy(o, pairs.d + 2 * hi + 1 - two, 2);
+    o += 1 + two;
+    oused += 9 + two;
+  }
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
+  memcpy(o, &x, 8);
+  if (end) // a byte to follow, such as the line feed
+    obuf[oused++] = end;
 }

@@ -1,17 +1,39 @@
 #include "vec.hpp"
 
+#if VECTOR_LEVELS
+#include <cpuid.h>
+#endif
+
 const char *const levelname[levels] = {"plain", "sse4", "avx2", "avx512"};
 
+// From the processor's own report (cpuid), not __builtin_cpu_supports(),
+// which would link libgcc_s into every program and slow its start; and in
+// few questions, each of which can cost microseconds in a virtual machine. A
+// level also needs the operating system to save its registers (xgetbv): the
+// SSE and AVX state for AVX2, and the AVX-512 state as well for AVX-512.
 int cpulevel() {
 #if VECTOR_LEVELS
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-      __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("bmi2"))
+  unsigned top, a, b, c, d;
+  __cpuid(0, top, b, c, d);
+  if (top < 7)
+    return plain;
+  __cpuid(1, a, b, c, d);
+  if (!(c & bit_SSE4_2) || !(c & bit_POPCNT))
+    return plain;
+  unsigned long long xcr0 = 0;
+  if (c & bit_OSXSAVE) {
+    unsigned lo, hi;
+    __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+    xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
+  }
+  __cpuid_count(7, 0, a, b, c, d);
+  bool ymm = (xcr0 & 0x6) == 0x6 && (b & bit_AVX2) && (b & bit_BMI) &&
+             (b & bit_BMI2); // which have come with lzcnt since the first
+  if (ymm && (xcr0 & 0xe6) == 0xe6 && (b & bit_AVX512F) && (b & bit_AVX512BW) &&
+      (b & bit_AVX512VL))
     return avx512;
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi2"))
-    return avx2;
-  if (__builtin_cpu_supports("sse4.2") && __builtin_cpu_supports("popcnt"))
-    return sse4;
-#endif
+  return ymm ? avx2 : sse4;
+#else
   return plain;
+#endif
 }

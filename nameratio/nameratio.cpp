@@ -6,13 +6,13 @@ namespace {
 
 // Lower-cases the n bytes at s in place, without a branch: cases mix
 // unpredictably in names.
-void StringLower(char *s, size_t n) {
+KERNEL void StringLower(char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
     s[i] = char(s[i] + (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
 }
 
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
-int convert(char *s, size_t n) {
+KERNEL int convert(char *s, size_t n) {
   StringLower(s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
@@ -21,7 +21,7 @@ int convert(char *s, size_t n) {
 }
 
 // The sum of the decimal digits of v, which is greater than 9. The digits are
-// written by hand, the same text as "%d" gives, since this runs for every name.
+// written by hand, the same text as "%d" gives.
 int sumdig(int v) {
   char s[112];
   char *p = s + sizeof s - 1;
@@ -35,15 +35,48 @@ int sumdig(int v) {
   return sum;
 }
 
+// The digit of a letter sum v below 1024: v replaced by sumdig(v) while it
+// is greater than 9. Worked out once for each v, since every name needs one.
+KERNEL int digit(int v) {
+  static unsigned char memo[1024]; // the digit plus 1, once known
+  if (!memo[v]) {
+    int d = v;
+    while (d > 9)
+      d = sumdig(d);
+    memo[v] = static_cast<unsigned char>(d + 1);
+  }
+  return memo[v] - 1;
+}
+
+// The value of a name of n bytes (below 32) at s. convert() lower-cases and
+// sums a copy of 32 bytes in which the bytes past the name are zero: loops of
+// a fixed length, which vectorise without a branch on n. The sum is at most
+// 32 * 26 = 832.
+KERNEL int shortname(const unsigned char *s, size_t n) {
+  char c[32];
+  const auto end = static_cast<unsigned char>(n); // to compare bytes
+  for (unsigned char i = 0; i < 32; i++) {
+    char b = char(s[i]); // read whether or not it counts: the chunk has room
+    c[i] = i < end ? b : 0;
+  }
+  return digit(convert(c, 32));
+}
+
 // Reads the next line and returns the value of the name that it holds, or -1
 // when no line is left. The name ends at the line feed or at the first zero
 // byte. A long line comes a chunk at a time, and its letter sum is reduced to
 // one digit chunk by chunk, which keeps the digit that the whole sum would
 // give (digit sums keep the value modulo 9 and keep it positive), so that a
 // line of any length fits an int.
-int name() {
+KERNEL int name() {
   if (at == slen && !chunk())
     return -1;
+  size_t e = lineend();
+  if (e < slen && e - at < 32 && sbuf[e] == '\n') { // most names
+    int v = shortname(sbuf + at, e - at);
+    at = e + 1;
+    return v;
+  }
   int v = 0;
   bool whole = true; // no zero byte met yet
   for (;;) {
@@ -59,6 +92,7 @@ int name() {
         return v;
     } else if (sbuf[e] == '\n') {
       at++;
+      lineseek();
       return v;
     } else {
       whole = false; // a zero byte: nothing after it counts
@@ -66,16 +100,18 @@ int name() {
   }
 }
 
-// The answer line for the values x and y (0 to 9), formatted once each.
-const char *answer(int x, int y) {
-  static char memo[10][10][16];
-  char *line = memo[x][y];
-  if (!*line) {
-    double q = x > y ? double(y) / x : double(x) / y; // 0 / 0 is not a number
-    double pct = q * 100.0;
-    snprintf(line, sizeof memo[x][y], "%.2f %%\n", pct);
-  }
-  return line;
+// The answer lines for the values x and y (0 to 9), each formatted once
+// before the first pair is read; a line's length is kept in its last byte,
+// so that it is copied at once.
+char memo[10][10][16];
+
+void answers() {
+  for (int x = 0; x < 10; x++)
+    for (int y = 0; y < 10; y++) {
+      double q = x > y ? double(y) / x : double(x) / y; // 0 / 0: not a number
+      double pct = q * 100.0;
+      memo[x][y][15] = char(snprintf(memo[x][y], 15, "%.2f %%\n", pct));
+    }
 }
 
 const char help[] = R"(usage: nameratio < names
@@ -85,12 +121,29 @@ digit sums; prints the smaller digit as a percentage of the larger.
 Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
+// The loop over the pairs, compiled once for each vector level (the wrappers
+// below), so that shortname() runs on the widest unit.
+template <int L> KERNEL void loop() {
+  int x, y;
+  while ((x = name()) >= 0 && (y = name()) >= 0)
+    outl(memo[x][y], size_t(memo[x][y][15]));
+}
+
+// The loop for each level, for main() to pick one.
+#if VECTOR_LEVELS
+AVX512 void loop512() { loop<avx512>(); }
+AVX2 void loop256() { loop<avx2>(); }
+SSE4 void loop128() { loop<sse4>(); }
+void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
+#else
+void (*const loops[levels])() = {loop<plain>};
+#endif
+
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
-  int x, y;
-  while ((x = name()) >= 0 && (y = name()) >= 0)
-    outs(answer(x, y));
+  answers();
+  loops[level()]();
   return finish();
 }
