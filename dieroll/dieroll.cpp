@@ -89,14 +89,7 @@ template <int L> KERNEL void loop() {
 }
 
 // The loop for each level, for main() to pick one.
-#if VECTOR_LEVELS
-AVX512 void loop512() { loop<avx512>(); }
-AVX2 void loop256() { loop<avx2>(); }
-SSE4 void loop128() { loop<sse4>(); }
-void (*const loops[levels])() = {loop<plain>, loop128, loop256, loop512};
-#else
-void (*const loops[levels])() = {loop<plain>};
-#endif
+PER_LEVEL(loop);
 
 } // namespace
 

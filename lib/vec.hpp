@@ -42,6 +42,21 @@ inline int level() {
 #define VECTOR_LEVELS 0 // the plain loop alone
 #endif
 
+// `PER_LEVEL(f)`, for a template `template <int L> KERNEL void f()` (a
+// program's loop over its cases, say), compiles f once for each level and
+// defines `fs[levels]`, each level's instance, for the caller to run
+// `fs[level()]()`. Without vector levels, every entry is the plain one.
+#if VECTOR_LEVELS
+#define PER_LEVEL(f)                                                           \
+  AVX512 void f##512() { f<avx512>(); }                                        \
+  AVX2 void f##256() { f<avx2>(); }                                            \
+  SSE4 void f##128() { f<sse4>(); }                                            \
+  void (*const f##s[levels])() = {f<plain>, f##128, f##256, f##512}
+#else
+#define PER_LEVEL(f)                                                           \
+  void (*const f##s[levels])() = {f<plain>, f<plain>, f<plain>, f<plain>}
+#endif
+
 // Kernels pass vectors between inline functions, which GCC and Clang warn
 // may change the calling convention; they are always inlined, so nothing
 // crosses a call.
