@@ -74,6 +74,18 @@ as an unsigned decimal number on a line.
 Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
+// The answer of the last pair, held back until the next pair is read: its
+// digits are then worked out while that pair is, instead of after it.
+unsigned due;
+bool held;
+
+void writedue() {
+  if (held) {
+    held = false;
+    outu(due, '\n');
+  }
+}
+
 // The loop over the pairs. It is compiled once for each vector level (the
 // wrappers below), so that the loops over 32 digits run on the widest unit.
 template <int L> KERNEL void loop() {
@@ -81,12 +93,15 @@ template <int L> KERNEL void loop() {
   int bin1[32], bin2[32], res[32];
   int r;
   for (item = 1; (r = readnum<L>(&num1)) != none; item++) {
+    int r2 = r == got ? readnum<L>(&num2) : r;
+    writedue(); // before any diagnostic of this pair
     expect(r);
-    expect(readnum<L>(&num2));
+    expect(r2);
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);
-    outu(creatnum(res), '\n');
+    due = creatnum(res);
+    held = true;
   }
 }
 
@@ -97,6 +112,7 @@ PER_LEVEL(loop);
 
 int main(int argc, char **argv) {
   setup(argc, argv, "bitxor", "pair", help);
+  heldback = writedue; // also before every wait for input
   loops[level()]();
   return finish();
 }

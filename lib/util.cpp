@@ -25,11 +25,14 @@ unsigned long long tokval;
 
 char obuf[1 << 16];
 size_t oused;
+void (*heldback)();
 
 namespace {
 
 // Hands the answers due to standard output; false when that fails.
 bool drain() {
+  if (heldback)
+    heldback();
   bool ok = fwrite(obuf, 1, oused, stdout) == oused;
   oused = 0;
   return fflush(stdout) == 0 && ok;
@@ -82,6 +85,8 @@ void oflush() {
 }
 
 int finish() {
+  if (heldback)
+    heldback();
   oflush();
   if (fflush(stdout) != 0 || ferror(stdout))
     writefail();

@@ -172,6 +172,13 @@ extern size_t oused;
 // Hands the answers made so far to stdio.
 void oflush();
 
+// Writes an answer that the program has worked out but holds back, when it
+// holds one (bitxor writes a pair's answer after it has read the next pair,
+// so that the processor works on both at once): set by the program, called
+// before every wait for input, before a diagnostic and at the end, so that
+// the answers still come out whole, in order and in time.
+extern void (*heldback)();
+
 inline __attribute__((always_inline)) void outc(char c) {
   if (oused == sizeof obuf)
     oflush();
