@@ -15,17 +15,14 @@ int cpulevel() {
 #if VECTOR_LEVELS
   unsigned top, a, b, c, d;
   __cpuid(0, top, b, c, d);
-  if (top < 7)
-    return plain;
   __cpuid(1, a, b, c, d);
   if (!(c & bit_SSE4_2) || !(c & bit_POPCNT))
     return plain;
-  unsigned long long xcr0 = 0;
-  if (c & bit_OSXSAVE) {
-    unsigned lo, hi;
-    __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
-    xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
-  }
+  if (top < 7 || !(c & bit_OSXSAVE))
+    return sse4;
+  unsigned lo, hi;
+  __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+  unsigned long long xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
   __cpuid_count(7, 0, a, b, c, d);
   bool ymm = (xcr0 & 0x6) == 0x6 && (b & bit_AVX2) && (b & bit_BMI) &&
              (b & bit_BMI2); // which have come with lzcnt since the first
