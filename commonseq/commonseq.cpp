@@ -165,8 +165,7 @@ void test() {
   default:
     plainfill(tab, len1, len2);
   }
-  outu(static_cast<unsigned>(tab[len1][len2]));
-  outc('\n');
+  outu(static_cast<unsigned>(tab[len1][len2]), '\n');
 }
 
 // Called on the byte after the first 1004 of a line: counts the line on, up

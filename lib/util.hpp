@@ -185,11 +185,6 @@ inline __attribute__((always_inline)) void outc(char c) {
   obuf[oused++] = c;
 }
 
-inline __attribute__((always_inline)) void outs(const char *s) {
-  while (*s)
-    outc(*s++);
-}
-
 // The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
 // which the bytes past the line are overwritten later.
 inline __attribute__((always_inline)) void outl(const char *s, size_t n) {
