@@ -1,6 +1,6 @@
 // bitxor: the sum of two unsigned 32-bit numbers with every carry dropped,
 // which is their bitwise exclusive or, worked out on arrays of binary digits.
-#include "scan.hpp"
+#include "read.hpp"
 
 namespace {
 
@@ -36,35 +36,18 @@ KERNEL unsigned creatnum(const int *bin) {
   return x;
 }
 
-// Reads the next white-space separated token as an unsigned 32-bit number.
-// Most are read at once; any other token (one that runs into the next chunk,
-// has thousands of leading zeros or is no number) is read in pieces, the way
-// a diagnostic wants it.
-template <int L> KERNEL int readnum(unsigned *v) {
-  if (!next<L>())
-    return none;
-  unsigned long long x;
-  if (number<L>(&x) && x <= 0xffffffff) {
-    *v = static_cast<unsigned>(x);
-    return got;
-  }
-  keeptok();
-  if (tokdigits != toklen)
-    return notnum;
-  if (tokval > 0xffffffff)
-    return toolarge;
-  *v = static_cast<unsigned>(tokval);
-  return got;
-}
-
-KERNEL void expect(int r) {
-  if (r == none)
-    fail(startline(), "input ends before the second number");
+// The token `io` is at as an unsigned 32-bit number; any other token stops
+// the program.
+template <int L> KERNEL unsigned number(tokens<L> &io, long item) {
+  unsigned v;
+  int r = io.num(0u, 0xffffffffu, &v);
   if (r == notnum)
-    fail(tokline, "expected a number from 0 to 4294967295, found \"%s\"",
+    fail(io, io.line(), item,
+         "expected a number from 0 to 4294967295, found \"%s\"", quoted());
+  if (r != got)
+    fail(io, io.line(), item, "\"%s\" is not a number from 0 to 4294967295",
          quoted());
-  if (r == toolarge)
-    fail(tokline, "\"%s\" is not a number from 0 to 4294967295", quoted());
+  return v;
 }
 
 const char help[] = R"(usage: bitxor < numbers
@@ -74,45 +57,29 @@ as an unsigned decimal number on a line.
 Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
-// The answer of the last pair, held back until the next pair is read: its
-// digits are then worked out while that pair is, instead of after it.
-unsigned due;
-bool held;
-
-void writedue() {
-  if (held) {
-    held = false;
-    outu(due, '\n');
-  }
-}
-
-// The loop over the pairs. It is compiled once for each vector level (the
-// wrappers below), so that the loops over 32 digits run on the widest unit.
-template <int L> KERNEL void loop() {
-  unsigned num1, num2;
+// The loop over the pairs. It is compiled once for each vector level, so
+// that the loops over 32 digits run on the widest unit.
+template <int L> KERNEL int loop() {
+  tokens<L> io;
   int bin1[32], bin2[32], res[32];
-  int r;
-  for (item = 1; (r = readnum<L>(&num1)) != none; item++) {
-    int r2 = r == got ? readnum<L>(&num2) : r;
-    writedue(); // before any diagnostic of this pair
-    expect(r);
-    expect(r2);
+  for (long item = 1; io.next(); item++) {
+    unsigned num1 = number(io, item);
+    if (!io.next())
+      fail(io, io.line(), item, "input ends before the second number");
+    unsigned num2 = number(io, item);
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);
-    due = creatnum(res);
-    held = true;
+    io.outu(creatnum(res), '\n');
   }
+  return finish(io);
 }
 
-// The loop for each level, for main() to pick one.
-PER_LEVEL(loop);
+PER_LEVEL(loops, loop);
 
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "bitxor", "pair", help);
-  heldback = writedue; // also before every wait for input
-  loops[level()]();
-  return finish();
+  return loops[runlevel()]();
 }

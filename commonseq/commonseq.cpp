@@ -2,8 +2,7 @@
 // each pair of input lines.
 #include <utility>
 
-#include "util.hpp"
-#include "vec.hpp"
+#include "read.hpp"
 
 namespace {
 
@@ -136,13 +135,10 @@ template <int W> KERNEL void fit(table tab, int len1, int len2) {
     plainfill(tab, len1, len2);
 }
 
-AVX512 void fill512(table tab, int len1, int len2) { fit<16>(tab, len1, len2); }
-AVX2 void fill256(table tab, int len1, int len2) { fit<8>(tab, len1, len2); }
-SSE4 void fill128(table tab, int len1, int len2) { fit<4>(tab, len1, len2); }
 #endif
 
-// Prints the length of the longest common subsequence of str1 and str2.
-void test() {
+// The length of the longest common subsequence of str1 and str2.
+template <int L> KERNEL unsigned test() {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
@@ -150,53 +146,42 @@ void test() {
   static table tab;
   const int len1 = static_cast<int>(strlen(str1));
   const int len2 = static_cast<int>(strlen(str2));
-  switch (level()) {
 #if VECTOR_LEVELS
-  case avx512:
-    fill512(tab, len1, len2);
-    break;
-  case avx2:
-    fill256(tab, len1, len2);
-    break;
-  case sse4:
-    fill128(tab, len1, len2);
-    break;
+  if constexpr (L != plain)
+    fit<L == avx512 ? 16 : L == avx2 ? 8 : 4>(tab, len1, len2);
+  else
 #endif
-  default:
     plainfill(tab, len1, len2);
-  }
-  outu(static_cast<unsigned>(tab[len1][len2]), '\n');
-}
-
-// Called on the byte after the first 1004 of a line: counts the line on, up
-// to `most` bytes, and stops the program.
-[[noreturn]] void toolong(const char *which) {
-  long n = limit + 1;
-  for (int c = getb(); c != EOF && c != '\n' && c != '\0'; c = getb())
-    if (++n > most)
-      fail(tokline, "%s line has more than %ld bytes, over the %d-byte limit",
-           which, most, limit);
-  fail(tokline, "%s line has %ld bytes, over the %d-byte limit", which, n,
-       limit);
+  return static_cast<unsigned>(tab[len1][len2]);
 }
 
 // Reads the next line into s without its line feed, up to its first zero
-// byte. Returns false when no byte is left.
-bool readline(char *s, const char *which) {
-  int c = getb();
-  if (c == EOF)
+// byte. Returns false when no byte is left. A line of more than `limit`
+// bytes stops the program, with its length counted up to `most`.
+template <int L>
+KERNEL bool readline(lines<L> &io, char *s, long item, const char *which) {
+  if (!io.open())
     return false;
-  mark();
-  int n = 0;
-  for (; c != EOF && c != '\n' && c != '\0'; c = getb()) {
-    if (n == limit)
-      toolong(which);
-    s[n++] = static_cast<char>(c);
-  }
+  long n = 0;
+  piece p;
+  do {
+    p = io.next();
+    if (n + static_cast<long>(p.n) > limit) {
+      for (n += p.n; p.end == cut && n <= most; n += p.n)
+        p = io.next();
+      if (n > most)
+        fail(io, io.line(), item,
+             "%s line has more than %ld bytes, over the %d-byte limit", which,
+             most, limit);
+      fail(io, io.line(), item, "%s line has %ld bytes, over the %d-byte limit",
+           which, n, limit);
+    }
+    memcpy(s + n, p.p, p.n);
+    n += p.n;
+  } while (p.end == cut);
   s[n] = '\0';
-  while (c != EOF && c != '\n')
-    c = getb();
-  line += c == '\n';
+  if (p.end == zerobyte)
+    io.skip();
   return true;
 }
 
@@ -207,12 +192,22 @@ of both lines in the same order. A line holds at most 1004 bytes.
 Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 )";
 
+// The loop over the pairs, compiled once for each vector level. An unpaired
+// last line ends it like the end of the input.
+template <int L> KERNEL int loop() {
+  lines<L> io;
+  for (long item = 1;
+       readline(io, str1, item, "first") && readline(io, str2, item, "second");
+       item++)
+    io.outu(test<L>(), '\n');
+  return finish(io);
+}
+
+PER_LEVEL(loops, loop);
+
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "commonseq", "pair", help);
-  // An unpaired last line ends the loop like the end of the input.
-  for (item = 1; readline(str1, "first") && readline(str2, "second"); item++)
-    test();
-  return finish();
+  return loops[runlevel()]();
 }

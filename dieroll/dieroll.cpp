@@ -1,6 +1,6 @@
 // dieroll: rolls a die by the command words of each case and prints the
 // number on its top after each case, until a roll count of 0.
-#include "scan.hpp"
+#include "read.hpp"
 
 namespace {
 
@@ -66,35 +66,37 @@ turn per word in that direction, and prints the number on top.
 Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 )";
 
-// The loop over the cases, compiled once for each vector level (the wrappers
-// below), so that the scanner's steps are inlined into it.
-template <int L> KERNEL void loop() {
+// The loop over the cases, compiled once for each vector level, so that the
+// reader's steps are inlined into it.
+template <int L> KERNEL int loop() {
+  tokens<L> io;
   int count;
-  for (item = 1; nextint<L>(&count, "roll count") && count != 0; item++) {
+  for (long item = 1; io.nextint(item, &count, "roll count") && count != 0;
+       item++) {
     reset();
     for (int i = 0; i < count; i++) {
-      if (!next<L>())
-        fail(startline(), "input ends before word %d of %d", i + 1, count);
-      int c = sbuf[at];
+      if (!io.next())
+        fail(io, io.line(), item, "input ends before word %d of %d", i + 1,
+             count);
+      int c = io.first();
       if (!moves(c)) {
-        keeptok();
-        fail(tokline, "\"%s\" does not begin with a lower-case n, s, e or w",
-             quoted());
+        io.take();
+        fail(io, io.line(), item,
+             "\"%s\" does not begin with a lower-case n, s, e or w", quoted());
       }
       rotation(static_cast<char>(c));
     }
-    outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
-    outc('\n');
+    io.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
+    io.outc('\n');
   }
+  return finish(io);
 }
 
-// The loop for each level, for main() to pick one.
-PER_LEVEL(loop);
+PER_LEVEL(loops, loop);
 
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "dieroll", "case", help);
-  loops[level()]();
-  return finish();
+  return loops[runlevel()]();
 }

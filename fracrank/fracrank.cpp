@@ -1,6 +1,6 @@
 // fracrank: the rank-th smallest fraction in (0, 1] whose denominator is at
 // most a bound, among the reduced fractions with denominators up to 1000.
-#include "util.hpp"
+#include "read.hpp"
 
 namespace {
 
@@ -57,10 +57,11 @@ int main(int argc, char **argv) {
   __AFL_INIT(); // under the fuzzer, each run starts from the built chain
 #endif
 
+  tokens<plain> io; // the walk, not the reading, takes the time
   int bound, rank;
-  for (item = 1; readint(&bound, "bound"); item++) {
-    if (!readint(&rank, "rank"))
-      fail(tokline, "input ends before the rank");
+  for (long item = 1; io.nextint(item, &bound, "bound"); item++) {
+    if (!io.nextint(item, &rank, "rank"))
+      fail(io, io.line(), item, "input ends before the rank");
     // The walk counts the fractions that the bound admits; running off the
     // end of the chain means the rank is beyond them.
     link *cur = head.next;
@@ -71,12 +72,13 @@ int main(int argc, char **argv) {
         found = cur;
       }
     if (idx <= rank)
-      fail(tokline, "rank %d is beyond the %d fractions that bound %d admits",
-           rank, idx - 1, bound);
-    outu(static_cast<unsigned>(found->num));
-    outc('/');
-    outu(static_cast<unsigned>(found->den));
-    outc('\n');
+      fail(io, io.line(), item,
+           "rank %d is beyond the %d fractions that bound %d admits", rank,
+           idx - 1, bound);
+    io.outu(static_cast<unsigned>(found->num));
+    io.outc('/');
+    io.outu(static_cast<unsigned>(found->den));
+    io.outc('\n');
   }
-  return finish();
+  return finish(io);
 }

@@ -1,9 +1,10 @@
-// The vector unit. A hot loop that is worth it is written once as a kernel
-// (an inline function template over GCC/Clang vector types), compiled for
-// each instruction set by wrappers marked with the attributes below, and
-// picked once at run time by level(). Nothing here needs a flag such as
-// -mavx2: one binary runs on every x86-64, and the plain loop is the fallback
-// on every other processor.
+// The levels of the vector unit, how the processor's is found, and the one
+// way to compile a function for each level. A hot loop that is worth it is
+// written once (an inline function template over GCC/Clang vector types,
+// or intrinsics), compiled for each instruction set by the wrappers that
+// PER_LEVEL makes, and picked once, in main, from what the processor
+// reports. No flag such as -mavx2: one binary runs on every x86-64, and the
+// plain loop is the fallback on every other processor.
 #pragma once
 
 // The levels, from the plain loop up to the widest unit a kernel serves.
@@ -15,19 +16,15 @@ extern const char *const levelname[levels];
 // The widest level that this processor runs.
 int cpulevel();
 
-// The level the kernels use. A test-only build defines FORCE_LEVEL to run
-// the kernels of one level whatever the processor has; the programs
-// themselves take no option or environment variable for it.
-inline int level() {
+// The level that main picks, once. A test-only build defines FORCE_LEVEL to
+// run the kernels of one level whatever the processor has; the programs
+// themselves take no option or environment variable for it. Inline, so that
+// the define of the program's own build decides.
+inline int runlevel() {
 #ifdef FORCE_LEVEL
   return FORCE_LEVEL;
 #else
-  // A static set on first use, not one initialised by a call, whose
-  // thread-safe guard would link the C++ runtime library into every program.
-  static int l = -1;
-  if (l < 0)
-    l = cpulevel();
-  return l;
+  return cpulevel();
 #endif
 }
 
@@ -42,22 +39,27 @@ inline int level() {
 #define VECTOR_LEVELS 0 // the plain loop alone
 #endif
 
-// `PER_LEVEL(f)`, for a template `template <int L> KERNEL void f()` (a
-// program's loop over its cases, say), compiles f once for each level and
-// defines `fs[levels]`, each level's instance, for the caller to run
-// `fs[level()]()`. Without vector levels, every entry is the plain one.
-#if VECTOR_LEVELS
-#define PER_LEVEL(f)                                                           \
-  AVX512 void f##512() { f<avx512>(); }                                        \
-  AVX2 void f##256() { f<avx2>(); }                                            \
-  SSE4 void f##128() { f<sse4>(); }                                            \
-  void (*const f##s[levels])() = {f<plain>, f##128, f##256, f##512}
-#else
-#define PER_LEVEL(f)                                                           \
-  void (*const f##s[levels])() = {f<plain>, f<plain>, f<plain>, f<plain>}
-#endif
-
 // Kernels pass vectors between inline functions, which GCC and Clang warn
 // may change the calling convention; they are always inlined, so nothing
 // crosses a call.
 #define KERNEL inline __attribute__((always_inline))
+
+// PER_LEVEL(fs, f), for a function template `template <int L> KERNEL R
+// f(A...)`, compiles f once for each level and defines the table
+// `fs[levels]` of each level's instance: main runs `fs[runlevel()](...)`, and a
+// caller that is itself compiled for level L runs `fs[L](...)`. Without
+// vector levels, every entry is the plain one.
+#if VECTOR_LEVELS
+#define PER_LEVEL(fs, f)                                                       \
+  template <class... A> SSE4 auto f##_sse4(A... a) { return f<sse4>(a...); }   \
+  template <class... A> AVX2 auto f##_avx2(A... a) { return f<avx2>(a...); }   \
+  template <class... A> AVX512 auto f##_avx512(A... a) {                       \
+    return f<avx512>(a...);                                                    \
+  }                                                                            \
+  constexpr decltype(&f<plain>) fs[levels] = {f<plain>, f##_sse4, f##_avx2,    \
+                                              f##_avx512}
+#else
+#define PER_LEVEL(fs, f)                                                       \
+  constexpr decltype(&f<plain>) fs[levels] = {f<plain>, f<plain>, f<plain>,    \
+                                              f<plain>}
+#endif

@@ -1,18 +1,21 @@
 // nameratio: for each pair of names, the smaller of their letter-sum digits
 // as a percentage of the larger.
-#include "scan.hpp"
+#include <cstdio>
+
+#include "read.hpp"
 
 namespace {
 
 // Lower-cases the n bytes at s in place, without a branch: cases mix
 // unpredictably in names.
-KERNEL void StringLower(char *s, size_t n) {
+KERNEL void StringLower(unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
-    s[i] = char(s[i] + (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
+    s[i] = static_cast<unsigned char>(s[i] +
+                                      (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
 }
 
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
-KERNEL int convert(char *s, size_t n) {
+KERNEL int convert(unsigned char *s, size_t n) {
   StringLower(s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
@@ -53,51 +56,39 @@ KERNEL int digit(int v) {
 // a fixed length, which vectorise without a branch on n. The sum is at most
 // 32 * 26 = 832.
 KERNEL int shortname(const unsigned char *s, size_t n) {
-  char c[32];
+  unsigned char c[32];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
   for (unsigned char i = 0; i < 32; i++) {
-    char b = char(s[i]); // read whether or not it counts: the chunk has room
+    unsigned char b = s[i]; // read whether or not it counts: the chunk has room
     c[i] = i < end ? b : 0;
   }
   return digit(convert(c, 32));
 }
 
-// Reads the next line and returns the value of the name that it holds, or -1
-// when no line is left. The name ends at the line feed or at the first zero
-// byte. A long line comes a chunk at a time, and its letter sum is reduced to
-// one digit chunk by chunk, which keeps the digit that the whole sum would
-// give (digit sums keep the value modulo 9 and keep it positive), so that a
-// line of any length fits an int.
-KERNEL int name() {
-  if (at == slen && !chunk())
+// Reads the next line and returns the value of the name that it holds, or
+// -1 when no line is left. The name ends at the line feed or at the first
+// zero byte. A long line comes a chunk at a time, and its letter sum is
+// reduced to one digit piece by piece, which keeps the digit that the whole
+// sum would give (digit sums keep the value modulo 9 and keep it positive),
+// so that a line of any length fits an int.
+template <int L> KERNEL int name(lines<L> &io) {
+  if (!io.open())
     return -1;
-  size_t e = lineend();
-  if (e < slen && e - at < 32 && sbuf[e] == '\n') { // most names
-    int v = shortname(sbuf + at, e - at);
-    at = e + 1;
-    return v;
-  }
+  piece s = io.next();
+  if (s.end == linefeed && s.n < 32) // most names
+    return shortname(s.p, s.n);
   int v = 0;
-  bool whole = true; // no zero byte met yet
   for (;;) {
-    size_t e = find(whole);
-    if (whole) {
-      v += convert(reinterpret_cast<char *>(sbuf + at), e - at);
-      while (v > 9)
-        v = sumdig(v);
-    }
-    at = e;
-    if (e == slen) {
-      if (!chunk())
-        return v;
-    } else if (sbuf[e] == '\n') {
-      at++;
-      lineseek();
-      return v;
-    } else {
-      whole = false; // a zero byte: nothing after it counts
-    }
+    v += convert(s.p, s.n);
+    while (v > 9)
+      v = sumdig(v);
+    if (s.end != cut)
+      break;
+    s = io.next();
   }
+  if (s.end == zerobyte) // nothing after it counts
+    io.skip();
+  return v;
 }
 
 // The answer lines for the values x and y (0 to 9), each formatted once
@@ -121,22 +112,22 @@ digit sums; prints the smaller digit as a percentage of the larger.
 Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
-// The loop over the pairs, compiled once for each vector level (the wrappers
-// below), so that shortname() runs on the widest unit.
-template <int L> KERNEL void loop() {
+// The loop over the pairs, compiled once for each vector level, so that
+// shortname() runs on the widest unit.
+template <int L> KERNEL int loop() {
+  lines<L> io;
   int x, y;
-  while ((x = name()) >= 0 && (y = name()) >= 0)
-    outl(memo[x][y], size_t(memo[x][y][15]));
+  while ((x = name(io)) >= 0 && (y = name(io)) >= 0)
+    io.outl(memo[x][y], size_t(memo[x][y][15]));
+  return finish(io);
 }
 
-// The loop for each level, for main() to pick one.
-PER_LEVEL(loop);
+PER_LEVEL(loops, loop);
 
 } // namespace
 
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
   answers();
-  loops[level()]();
-  return finish();
+  return loops[runlevel()]();
 }

@@ -1,7 +1,7 @@
 // treekids: the children of every node of a tree, from its breadth-first
 // order and its pre-order; of the trees that fit both, the one with the
 // fewest levels.
-#include "util.hpp"
+#include "read.hpp"
 
 namespace {
 
@@ -15,24 +15,30 @@ int used;              // labels 1 to used hold what the last case wrote
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it.
-void readseq(int *seq, int n, const char *name, int root) {
+template <int L>
+KERNEL void readseq(tokens<L> &io, long item, int *seq, int n, const char *name,
+                    int root) {
   static bool seen[1010];
   for (int i = 0; i < n; i++) {
-    if (!token())
-      fail(tokline, "input ends before the %d labels of the %s", n, name);
-    long long v;
-    int r = tonum(1, n, &v);
+    if (!io.next())
+      fail(io, io.line(), item, "input ends before the %d labels of the %s", n,
+           name);
+    int v;
+    int r = io.num(1, n, &v);
     if (r == notnum)
-      fail(tokline, "expected a label from 1 to %d, found \"%s\"", n, quoted());
+      fail(io, io.line(), item, "expected a label from 1 to %d, found \"%s\"",
+           n, quoted());
     if (r != got)
-      fail(tokline, "\"%s\" is not a label from 1 to %d", quoted(), n);
+      fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d", quoted(),
+           n);
     if (seen[v])
-      fail(tokline, "label %lld occurs twice in the %s", v, name);
+      fail(io, io.line(), item, "label %d occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
-      fail(tokline, "the breadth-first order starts at %d but the %s at %lld",
-           root, name, v);
+      fail(io, io.line(), item,
+           "the breadth-first order starts at %d but the %s at %d", root, name,
+           v);
     seen[v] = true;
-    seq[i] = static_cast<int>(v);
+    seq[i] = v;
   }
   for (int i = 0; i < n; i++)
     seen[seq[i]] = false;
@@ -67,7 +73,7 @@ bool fits(int n) {
   return p == n;
 }
 
-void prg(int n) {
+template <int L> KERNEL void prg(tokens<L> &io, long item, int n) {
   // Every case starts with level and child all zero. The last case wrote
   // only labels 1 to used, and each row of child only up to its count, so
   // clearing just that much gives the same tables for a fraction of the
@@ -78,8 +84,8 @@ void prg(int n) {
   }
   used = n;
 
-  readseq(bfs, n, "breadth-first order", 0);
-  readseq(dfs, n, "pre-order", bfs[0]);
+  readseq(io, item, bfs, n, "breadth-first order", 0);
+  readseq(io, item, dfs, n, "pre-order", bfs[0]);
   level[bfs[0]] = 1;
 
   // Levels: each wrap of the cursor over positions 1 to n-1 of dfs opens a
@@ -105,16 +111,16 @@ void prg(int n) {
   }
 
   if (!fits(n))
-    fail(tokline, "no tree has this breadth-first order and this pre-order");
+    fail(io, io.line(), item,
+         "no tree has this breadth-first order and this pre-order");
 
   for (int k = 1; k <= n; k++) {
-    outu(static_cast<unsigned>(k));
-    outc(':');
+    io.outu(static_cast<unsigned>(k), ':');
     for (int c = 1; c <= child[k][0]; c++) {
-      outc(' ');
-      outu(static_cast<unsigned>(child[k][c]));
+      io.outc(' ');
+      io.outu(static_cast<unsigned>(child[k][c]));
     }
-    outc('\n');
+    io.outc('\n');
   }
 }
 
@@ -126,22 +132,31 @@ fewest levels.
 Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
-} // namespace
-
-int main(int argc, char **argv) {
-  setup(argc, argv, "treekids", "case", help);
-  for (item = 1; token(); item++) {
-    long long n;
-    int r = tonum(INT_MIN, most, &n);
+// The loop over the cases, compiled once for each vector level, so that
+// the reader's steps are inlined into it.
+template <int L> KERNEL int loop() {
+  tokens<L> io;
+  for (long item = 1; io.next(); item++) {
+    int n;
+    int r = io.num(INT_MIN, most, &n);
     if (r == toolarge)
-      fail(tokline,
+      fail(io, io.line(), item,
            "the node count \"%s\" is more than the %d nodes that a case may "
            "have",
            quoted(), most);
     if (r != got)
-      notint(r, "node count");
+      notint(io, io.line(), item, r, "node count");
     if (n > 0)
-      prg(static_cast<int>(n));
+      prg(io, item, n);
   }
-  return finish();
+  return finish(io);
+}
+
+PER_LEVEL(loops, loop);
+
+} // namespace
+
+int main(int argc, char **argv) {
+  setup(argc, argv, "treekids", "case", help);
+  return loops[runlevel()]();
 }

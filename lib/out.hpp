@@ -1,0 +1,127 @@
+// Standard output: the answers are made in a block, which is handed to
+// stdio when it fills, written out to the kernel before the program waits
+// for input or stops on a fault, and flushed and checked at the end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+// The block: its first byte, its size, and the most that one of the writers
+// below may write at once.
+char *oblock();
+const size_t osize = 1 << 16, oroom = 64;
+
+// Hands the answers in the block up to o to stdio and returns the block's
+// first byte; drain() writes them out to the kernel as well. A failed write
+// stops the program with its errno.
+char *ohand(char *o);
+char *drain(char *o);
+
+// Where a program writes its answers: a local object of its loop, so that
+// the position stays in a register.
+struct out {
+  char *o = oblock();            // the next free byte of the block
+  char *lim = o + osize - oroom; // o beyond this: hand the block over
+
+  void outc(char c);
+  void outl(const char *s, size_t n);
+  void outu(unsigned v, char end = 0);
+};
+
+// Writes the answers that are left and checks standard output: returns
+// main's 0, or stops with a write error.
+int finish(out w);
+
+// Stops on a failed write to standard output, with the failed call's errno.
+[[noreturn]] void writefail();
+
+#define ALWAYS inline __attribute__((always_inline))
+
+ALWAYS void out::outc(char c) {
+  if (o > lim)
+    o = ohand(o);
+  *o++ = c;
+}
+
+// The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
+// which the bytes past the line are overwritten later.
+ALWAYS void out::outl(const char *s, size_t n) {
+  if (o > lim)
+    o = ohand(o);
+  memcpy(o, s, 16);
+  o += n;
+}
+
+// "00" to "99", so that numbers are written two digits at a time.
+struct digitpairs {
+  char d[200];
+  constexpr digitpairs() : d() {
+    for (int i = 0; i < 100; i++) {
+      d[2 * i] = static_cast<char>('0' + i / 10);
+      d[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+inline constexpr digitpairs pairs;
+
+// "0000" to "9999", so that numbers are written four digits at a time.
+struct digitquads {
+  char d[40000];
+  constexpr digitquads() : d() {
+    for (int i = 0; i < 10000; i++)
+      for (int k = 3, v = i; k >= 0; k--, v /= 10)
+        d[4 * i + k] = static_cast<char>('0' + v % 10);
+  }
+};
+inline constexpr digitquads quads;
+
+// The number of decimal digits of v, from the count of its binary digits:
+// 1233 / 4096 is just above log10(2), which gives the count or one more.
+ALWAYS int decimals(unsigned v) {
+  constexpr unsigned ten[10] = {0,         10,        100,     1000,
+                                10000,     100000,    1000000, 10000000,
+                                100000000, 1000000000};
+  int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
+  return t + (v >= ten[t]);
+}
+
+// v in decimal, without a sign or leading zeros, with no loop over its
+// digits, and then `end` unless it is 0: the last eight digits come from the
+// table of quads, and below 10^8 the leading zeros are shifted out; above,
+// the first one or two digits come from the table of pairs. Whole words are
+// stored: the bytes past the number are overwritten later. v / 10^8 and
+// lo / 10^4 are written as multiplies (exact for every value), which GCC
+// would turn into a slow division instruction in some loops.
+ALWAYS void out::outu(unsigned v, char end) {
+  if (o > lim)
+    o = ohand(o);
+  auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
+  unsigned lo = v - hi * 100000000;
+  auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
+  uint32_t a, b;
+  memcpy(&a, quads.d + 4 * mid, 4);
+  memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
+  a = __builtin_bswap32(a);
+  b = __builtin_bswap32(b);
+#endif
+  uint64_t x = a | uint64_t(b) << 32;
+  char *p = o;
+  if (hi == 0) {
+    int n = decimals(v);
+    x >>= 8 * (8 - n);
+    o += n;
+  } else {
+    size_t two = hi >= 10; // one digit or two
+    memcpy(p, pairs.d + 2 * hi + 1 - two, 2);
+    p += 1 + two;
+    o += 9 + two;
+  }
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
+  memcpy(p, &x, 8);
+  if (end) // a byte to follow, such as the line feed
+    *o++ = end;
+}

@@ -1,0 +1,46 @@
+#include "prog.hpp"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#ifndef VERSION
+#define VERSION "dev"
+#endif
+
+namespace {
+const char *name = "", *word = "";
+}
+
+const char *progname() { return name; }
+
+void setup(int argc, char **argv, const char *prog, const char *unit,
+           const char *help) {
+  name = prog;
+  word = unit;
+  if (argc == 1)
+    return;
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    fputs(help, stdout);
+    exit(finish(out{}));
+  }
+  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
+    printf("%s %s\n", name, VERSION);
+    exit(finish(out{}));
+  }
+  fprintf(stderr,
+          "%s: reads standard input and takes no arguments (try --help)\n",
+          name);
+  exit(2);
+}
+
+void fail(out w, long at, long item, const char *fmt, ...) {
+  drain(w.o);
+  fprintf(stderr, "%s: line %ld: %s %ld: ", name, at, word, item);
+  va_list ap;
+  va_start(ap, fmt);
+  vfprintf(stderr, fmt, ap);
+  va_end(ap);
+  fputc('\n', stderr);
+  exit(1);
+}

@@ -1,0 +1,20 @@
+// The program: its name, its arguments and its diagnostics.
+#pragma once
+
+#include "out.hpp"
+
+// Takes the program's name, its word for one case ("query", "pair",
+// "case") and its --help text, and deals with the arguments: --help or
+// --version alone print and exit 0; anything else exits 2 with one line on
+// standard error.
+void setup(int argc, char **argv, const char *name, const char *word,
+           const char *help);
+
+// The name that setup() was given.
+const char *progname();
+
+// Stops on input that cannot be answered: the answers made so far (up to
+// w's position) go out first, then "NAME: line AT: WORD ITEM: WHAT" on
+// standard error, and exit status 1.
+[[noreturn]] void fail(out w, long at, long item, const char *fmt, ...)
+    __attribute__((format(printf, 4, 5)));

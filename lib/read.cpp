@@ -1,0 +1,209 @@
+#include "read.hpp"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include <unistd.h>
+
+namespace {
+
+const size_t most = 1 << 16, blocks = most / 64;
+
+// The chunk last read, its masks (see chunk in read.hpp), and the line feeds
+// before each of its blocks, for lineat().
+alignas(64) unsigned char buf[most + 64];
+size_t len, used;
+uint64_t ws[blocks + 2] = {~0ULL, 1}, nl[blocks + 1] = {1},
+                     nul[blocks + 1] = {1};
+uint32_t cum[blocks + 1];
+long base = 1; // the line of the chunk's first byte
+
+// The token kept whole: its first bytes, its length, how many of its bytes
+// are digits and their value (which stops growing once it is beyond any
+// bound a caller gives).
+unsigned char tok[24];
+size_t toklen, tokdigits;
+unsigned long long tokval;
+
+// Reads into `to` what standard input hands over next, at most `size`
+// bytes; 0 at its end. One read() each, not fread(), which would wait for a
+// full buffer. A failed read stops the program with its errno.
+size_t readin(void *to, size_t size) {
+  static bool ended; // a terminal may give more after its end of input
+  if (ended)
+    return 0;
+  ssize_t n;
+  while ((n = read(0, to, size)) < 0 && errno == EINTR) {
+  }
+  if (n < 0) { // every answer due is out already
+    fprintf(stderr, "%s: read error: %s\n", progname(), strerror(errno));
+    exit(1);
+  }
+  ended = n == 0;
+  return static_cast<size_t>(n);
+}
+
+#if VECTOR_LEVELS
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+typedef unsigned char v16 __attribute__((vector_size(16)));
+typedef unsigned char v32 __attribute__((vector_size(32)));
+typedef unsigned char v64 __attribute__((vector_size(64)));
+
+// The one per-level interface: the lanes of x equal to c, or below c
+// (unsigned), as bits. Not always_inline, so that the kernel, which is not
+// compiled for any level itself, may call them; they are inlined into the
+// level's wrapper, whose level they share.
+SSE4 inline uint64_t eq(const v16 &x, char c) {
+  __m128i y = _mm_cmpeq_epi8(__m128i(x), _mm_set1_epi8(c));
+  return static_cast<uint16_t>(_mm_movemask_epi8(y));
+}
+SSE4 inline uint64_t below(const v16 &x, char c) {
+  __m128i y = __m128i(x), m = _mm_min_epu8(y, _mm_set1_epi8(char(c - 1)));
+  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(m, y)));
+}
+AVX2 inline uint64_t eq(const v32 &x, char c) {
+  __m256i y = _mm256_cmpeq_epi8(__m256i(x), _mm256_set1_epi8(c));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(y));
+}
+AVX2 inline uint64_t below(const v32 &x, char c) {
+  __m256i y = __m256i(x), m = _mm256_min_epu8(y, _mm256_set1_epi8(char(c - 1)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, y)));
+}
+AVX512 inline uint64_t eq(const v64 &x, char c) {
+  return _mm512_cmpeq_epi8_mask(__m512i(x), _mm512_set1_epi8(c));
+}
+AVX512 inline uint64_t below(const v64 &x, char c) {
+  return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
+}
+
+// The vector of each level.
+template <int L> struct lanes { typedef v16 v; };
+template <> struct lanes<avx2> { typedef v32 v; };
+template <> struct lanes<avx512> { typedef v64 v; };
+#endif
+
+// The kernel: the masks of nb blocks of 64 bytes, a vector at a time, and
+// the line feeds before each block. Bit i of a mask is set when byte i
+// passes the same test as the plain readers make on it: space() (' ', or \t
+// to \r, which are the bytes whose value less 9 is below 5), == '\n', == 0.
+// So a scan of the masks stops on the same bytes as the plain readers'
+// loops, and the line feeds counted are those that the plain reader passes.
+// The plain level makes no masks.
+template <int L> KERNEL void classify(const unsigned char *p, size_t nb) {
+#if VECTOR_LEVELS
+  if constexpr (L != plain) {
+    typedef typename lanes<L>::v V;
+    const unsigned w = sizeof(V);
+    uint32_t lines = 0;
+    for (size_t k = 0; k < nb; k++, p += 64) {
+      uint64_t s = 0, l = 0, z = 0;
+      for (unsigned i = 0; i < 64; i += w) {
+        V x;
+        memcpy(&x, p + i, w);
+        s |= (eq(x, ' ') | below(x - 9, 5)) << i;
+        l |= eq(x, '\n') << i;
+        z |= eq(x, 0) << i;
+      }
+      ws[k + 1] = s;
+      nl[k] = l;
+      nul[k] = z;
+      cum[k] = lines;
+      lines += static_cast<uint32_t>(__builtin_popcountll(l));
+    }
+    cum[nb] = lines;
+  }
+#endif
+  (void)p, (void)nb;
+}
+
+PER_LEVEL(classifiers, classify);
+
+#if VECTOR_LEVELS
+#pragma GCC diagnostic pop
+#endif
+
+} // namespace
+
+template <int L> chunk fill() {
+  base += cum[used];
+  if (len > 0)
+    ws[0] = space(buf[len - 1]) ? ~0ULL : 0;
+  len = readin(buf, most);
+  memset(buf + len, ' ', 64);
+  used = VECTOR_LEVELS && L != plain ? (len + 63) / 64 : 0;
+  classifiers[L](buf, used);
+  ws[used + 1] = nl[used] = nul[used] = 1;
+  return {buf, len, used, ws, nl, nul};
+}
+
+template chunk fill<plain>();
+template chunk fill<sse4>();
+template chunk fill<avx2>();
+template chunk fill<avx512>();
+
+long lineat(size_t i) {
+  uint64_t below = (1ULL << (i & 63)) - 1;
+  long n = base + cum[i >> 6];
+  // a loop, not __builtin_popcountll(), which outside the kernels would link
+  // libgcc_s into every program
+  for (uint64_t m = nl[i >> 6] & below; m; m &= m - 1)
+    n++;
+  return n;
+}
+
+void keepnew() {
+  toklen = tokdigits = 0;
+  tokval = 0;
+}
+
+void keep(const unsigned char *s, size_t n) {
+  for (size_t i = 0; i < n; i++) {
+    unsigned d = static_cast<unsigned>(s[i] - '0');
+    if (d <= 9) {
+      tokdigits++;
+      if (tokval < 1ULL << 40)
+        tokval = tokval * 10 + d;
+    }
+  }
+  if (toklen < sizeof tok)
+    memcpy(tok + toklen, s, n < sizeof tok - toklen ? n : sizeof tok - toklen);
+  toklen += n;
+}
+
+const char *quoted() {
+  static char s[sizeof tok * 4 + 4];
+  size_t k = 0;
+  for (size_t i = 0; i < toklen && i < sizeof tok; i++) {
+    int c = tok[i];
+    bool plain = c >= ' ' && c <= '~' && c != '"' && c != '\\';
+    k += snprintf(s + k, sizeof s - k, plain ? "%c" : "\\x%02x", c);
+  }
+  snprintf(s + k, sizeof s - k, "%s", toklen > sizeof tok ? "..." : "");
+  return s;
+}
+
+int tonum(long long lo, long long hi, bool sign, long long *v) {
+  bool signed_ = sign && (tok[0] == '-' || tok[0] == '+');
+  if (tokdigits == 0 || tokdigits + signed_ != toklen)
+    return notnum;
+  long long x = static_cast<long long>(tokval);
+  if (tok[0] == '-')
+    x = -x;
+  if (x < lo)
+    return toosmall;
+  if (x > hi)
+    return toolarge;
+  *v = x;
+  return got;
+}
+
+void notint(out w, long at, long item, int r, const char *field) {
+  if (r == notnum)
+    fail(w, at, item, "expected an integer as the %s, found \"%s\"", field,
+         quoted());
+  fail(w, at, item, "the %s \"%s\" is not a number from %d to %d", field,
+       quoted(), INT_MIN, INT_MAX);
+}

@@ -1,0 +1,402 @@
+// The one reader of standard input: tokens (white-space separated) or lines,
+// a chunk of up to 64 KiB at a time, at the speed of memory. On a vector
+// level each chunk is classified 64 bytes at a time into bit masks (see
+// read.cpp), and the next token, its end or the next line end is one bit
+// scan away; on the plain level the same readers go over the bytes. The
+// chunk and its masks live in read.cpp; a program's loop holds its reading
+// position as a local object, tokens<L> or lines<L> for the loop's level L,
+// which is also where the loop's answers go (see out.hpp).
+#pragma once
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "out.hpp"
+#include "prog.hpp"
+#include "vec.hpp"
+
+#if VECTOR_LEVELS
+#include <immintrin.h>
+#endif
+
+// White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
+// test comes first.
+KERNEL bool space(int c) {
+  return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
+
+// A chunk as the readers see it: bytes [0, n) of p, then 64 bytes of ' ',
+// so that 32 bytes may be loaded from any byte of the chunk. On a vector
+// level, bit i of word k of a mask stands for byte 64k + i: ws[k + 1] marks
+// white space (ws[0] in its top bit the byte before the chunk, on every
+// level), nl[k] line feeds and nul[k] zero bytes; one more word after the
+// last block has bit 0 set in each, which ends every scan there.
+struct chunk {
+  unsigned char *p;
+  size_t n;      // 0 at the end of the input
+  size_t blocks; // the blocks of 64 bytes classified (none on the plain level)
+  const uint64_t *ws, *nl, *nul;
+};
+
+// Reads the next chunk of standard input and classifies it at level L. A
+// failed read stops the program with its errno; the answers due must have
+// been written out (drain()) before, since the read may wait.
+template <int L> chunk fill();
+
+// The line of byte i of the chunk last read, on a vector level.
+long lineat(size_t i);
+
+// The token kept whole for num() and quoted(), which may run across chunks:
+// begins a new one, and adds the n bytes at s to it.
+void keepnew();
+void keep(const unsigned char *s, size_t n);
+
+// The token kept last, for a diagnostic: non-printable bytes and " \ as
+// \xHH, and "..." when it is longer than what was kept.
+const char *quoted();
+
+// What reading a number gave.
+enum { got, notnum, toosmall, toolarge };
+
+// The token kept last as a number from lo to hi, which lie within 2^40 of
+// 0, the way strtonum(3) takes one: decimal digits, with an optional sign in
+// front where `sign`. Returns got and sets *v, or says why not.
+int tonum(long long lo, long long hi, bool sign, long long *v);
+
+// Stops on a token that num() did not take as an int (reason r), the
+// `field` of case `item`.
+[[noreturn]] void notint(out w, long at, long item, int r, const char *field);
+
+// Byte i of block k.
+KERNEL size_t place(size_t k, uint64_t m) {
+  return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
+}
+
+// The value of the n bytes at s (1 to 16 of them) when all are decimal
+// digits; false otherwise. Eight bytes at a time, without a branch that
+// depends on the digits: they are moved to the top of a 64-bit word (the
+// first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
+// half is 3, and stays 3 when 6 is added), and combined in pairs, then in
+// fours, then in eights, each step one multiply.
+KERNEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
+  uint64_t x;
+  memcpy(&x, s, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  x = __builtin_bswap64(x);
+#endif
+  const uint64_t zeros = 0x3030303030303030, high = 0xf0f0f0f0f0f0f0f0;
+  unsigned gap = static_cast<unsigned>(64 - 8 * n);
+  x = x << gap | (zeros & ~(~0ULL << gap));
+  *ok &= ((x & high) == zeros) & (((x + 0x0606060606060606) & high) == zeros);
+  x -= zeros;
+  x = x * 10 + (x >> 8);
+  const uint64_t two = 0x000000ff000000ff;
+  return ((x & two) * (100 + (1000000ULL << 32)) +
+          (x >> 16 & two) * (1 + (10000ULL << 32))) >>
+         32;
+}
+
+#if VECTOR_LEVELS
+// The same with the vector unit: the 16 bytes from s less '0' are moved
+// right by 16 - n lanes (the lanes shifted in are 0), so that the last digit
+// is in lane 15; every lane must then be 0 to 9. Lanes are then combined in
+// pairs (times 10 and 1), fours (100 and 1) and eights (10000 and 1), which
+// leaves the value of the first eight digits (leading zeros included) in
+// one lane and of the last eight in the next.
+SSE4 inline bool digits16(const unsigned char *s, size_t n,
+                          unsigned long long *v) {
+  static const unsigned char right[32] = {
+      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
+      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
+      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
+  __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
+  x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  x = _mm_shuffle_epi8(
+      x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
+  __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
+  x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
+  x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
+  x = _mm_packus_epi32(x, x);
+  x = _mm_madd_epi16(x, _mm_set1_epi32(10000 + (1 << 16)));
+  *v = static_cast<unsigned long long>(_mm_cvtsi128_si32(x)) * 100000000 +
+       static_cast<unsigned>(_mm_extract_epi32(x, 1));
+  return _mm_movemask_epi8(ok) == 0xffff;
+}
+#endif
+
+template <int L>
+KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
+#if VECTOR_LEVELS
+  if constexpr (L != plain)
+    return digits16(s, n, v);
+#endif
+  bool ok = true;
+  if (n <= 8)
+    *v = eight(s, n, &ok);
+  else
+    *v = eight(s, n - 8, &ok) * 100000000 + eight(s + n - 8, 8, &ok);
+  return ok;
+}
+
+// Standard input as white-space separated tokens, for a loop of level L:
+// next() goes to the next token, which the other calls then ask about. The
+// answers of the loop go out through the `out` it is.
+template <int L> class tokens : public out {
+  chunk c{};
+  size_t at = 0;     // the token's first byte
+  size_t blk = 0;    // vector levels: the block of the starts in pend,
+  uint64_t pend = 0; // those that next() has not handed out yet
+  size_t from = 0;   // plain level: where next() goes on,
+  bool edge = true;  // whether a token may begin there,
+  long pline = 1;    // and the line of that byte
+  long tline = 1;    // the token's line, once its chunk is gone
+  bool here = false; // whether the token lies in chunk c (vector levels)
+
+  // Token starts in block k: bytes that are not white space, after one that
+  // is.
+  KERNEL uint64_t starts(size_t k) const {
+    return ~c.ws[k + 1] & (c.ws[k + 1] << 1 | c.ws[k] >> 63);
+  }
+
+  // Makes next() look for tokens that begin at or after byte p.
+  KERNEL void seek(size_t p) {
+    if constexpr (L == plain) {
+      from = p;
+      edge = p == 0 ? c.ws[0] != 0 : space(c.p[p - 1]);
+    } else {
+      blk = p >> 6;
+      pend = blk < c.blocks ? starts(blk) & ~0ULL << (p & 63) : 0;
+    }
+  }
+
+  KERNEL bool refill() {
+    if constexpr (L != plain)
+      if (here) {
+        tline = lineat(at);
+        here = false;
+      }
+    o = drain(o); // the answers made so far reach the kernel before a wait
+    c = fill<L>();
+    at = 0;
+    seek(0);
+    return c.n > 0;
+  }
+
+  KERNEL bool plainnext() {
+    size_t p = from;
+    for (;;) {
+      if (!edge)
+        while (!space(c.p[p])) // the padding stops this
+          p++;
+      long feeds = 0; // counted apart from pline, in a register
+      for (; p < c.n && space(c.p[p]); p++)
+        feeds += c.p[p] == '\n';
+      pline += feeds;
+      if (p < c.n)
+        break;
+      if (!refill()) // which sets `edge` from the chunk's last byte
+        return false;
+      p = 0;
+    }
+    at = from = p;
+    edge = false;
+    tline = pline;
+    return true;
+  }
+
+  // The end of the token: its first white space, or c.n at the chunk's end.
+  KERNEL size_t end() {
+    if constexpr (L == plain) {
+      size_t p = at;
+      while (!space(c.p[p]))
+        p++;
+      return from = p; // where next() may go on
+    } else {
+      size_t k = at >> 6;
+      uint64_t m = c.ws[k + 1] & ~0ULL << (at & 63);
+      while (!m)
+        m = c.ws[++k + 1];
+      return place(k, m);
+    }
+  }
+
+public:
+  // Goes to the next token, reading on as needed; false at the end of the
+  // input. Taking the lowest bit of `pend` is the only step from one token
+  // to the next, so that the next token is found while the last one is
+  // still being worked on.
+  KERNEL bool next() {
+    if constexpr (L == plain)
+      return plainnext();
+    while (!pend) {
+      if (++blk < c.blocks)
+        pend = starts(blk);
+      else if (!refill())
+        return false;
+    }
+    at = place(blk, pend);
+    pend &= pend - 1;
+    here = true;
+    return true;
+  }
+
+  // The token's first byte.
+  KERNEL unsigned char first() const { return c.p[at]; }
+
+  // The line on which the token begins (after next() gave false, the line
+  // of the last token).
+  KERNEL long line() const {
+    if constexpr (L != plain)
+      if (here)
+        return lineat(at);
+    return tline;
+  }
+
+  // Reads the whole token, across chunks, for tonum() and quoted(); next()
+  // then goes on after it.
+  KERNEL void take() {
+    long l = line();
+    keepnew();
+    for (;;) {
+      size_t e = end();
+      keep(c.p + at, e - at);
+      at = e;
+      if (e < c.n || !refill())
+        break;
+    }
+    seek(at);
+    tline = l;
+    here = false;
+  }
+
+  // The token as a number from lo to hi, which lie within 2^40 of 0: got,
+  // and *v; or why not, with the token taken for quoted(). An int may have
+  // a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
+  // digits that end within the chunk, read at once; any other (a sign, a
+  // long token, one that runs into the next chunk) is taken whole.
+  template <class T> KERNEL int num(T lo, T hi, T *v) {
+    size_t e = end();
+    unsigned long long x;
+    if (e < c.n && e - at <= 16 && digits<L>(c.p + at, e - at, &x) &&
+        static_cast<long long>(x) >= static_cast<long long>(lo) &&
+        x <= static_cast<unsigned long long>(hi)) {
+      *v = static_cast<T>(x);
+      return got;
+    }
+    take();
+    long long y;
+    int r = tonum(lo, hi, static_cast<T>(-1) < 0, &y);
+    if (r == got)
+      *v = static_cast<T>(y);
+    return r;
+  }
+
+  // Goes to the next token and reads it as an int, the `field` of case
+  // `item`; false at the end of the input. A token that is no int stops the
+  // program.
+  KERNEL bool nextint(long item, int *v, const char *field) {
+    if (!next())
+      return false;
+    int r = num(INT_MIN, INT_MAX, v);
+    if (r != got)
+      notint(*this, line(), item, r, field);
+    return true;
+  }
+};
+
+// How a piece of a line ends.
+enum { linefeed, zerobyte, cut, ended };
+
+// A piece of a line: n bytes at p, up to `end`: a line feed or a zero byte
+// (which the reader has passed), the end of the chunk (the line may go on
+// in the next piece) or the end of the input.
+struct piece {
+  unsigned char *p;
+  size_t n;
+  int end;
+};
+
+// Standard input as lines, for a loop of level L: open() begins a line,
+// next() hands out its content in pieces, up to its line feed or its first
+// zero byte, and skip() passes the rest of a line after a zero byte. The
+// answers of the loop go out through the `out` it is.
+template <int L> class lines : public out {
+  chunk c{};
+  size_t at = 0;      // the next byte
+  size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
+  uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
+  long ln = 1;        // the line of byte at
+  long start = 1;     // the line that open() began
+
+  KERNEL bool refill() {
+    o = drain(o); // the answers made so far reach the kernel before a wait
+    c = fill<L>();
+    at = 0;
+    lblk = 0;
+    if constexpr (L != plain)
+      lpend = c.nl[0] | c.nul[0];
+    return c.n > 0;
+  }
+
+  // The first line feed or zero byte at or after `at`, or c.n. On a vector
+  // level one bit scan, from one line end to the next: `at` only ever moves
+  // to one past the end found last.
+  KERNEL size_t lineend() {
+    if constexpr (L == plain) {
+      const unsigned char *s = c.p + at;
+      auto l = static_cast<const unsigned char *>(memchr(s, '\n', c.n - at));
+      size_t e = l ? static_cast<size_t>(l - c.p) : c.n;
+      auto z = static_cast<const unsigned char *>(memchr(s, 0, e - at));
+      return z ? static_cast<size_t>(z - c.p) : e;
+    } else {
+      while (!lpend) {
+        if (lblk >= c.blocks) // the end word has been handed out
+          return c.n;
+        lblk++;
+        lpend = c.nl[lblk] | c.nul[lblk];
+      }
+      size_t p = place(lblk, lpend);
+      lpend &= lpend - 1;
+      return p < c.n ? p : c.n;
+    }
+  }
+
+public:
+  // Begins a line; false when no byte is left.
+  KERNEL bool open() {
+    if (at == c.n && !refill())
+      return false;
+    start = ln;
+    return true;
+  }
+
+  // The next piece of the line.
+  KERNEL piece next() {
+    if (at == c.n && !refill())
+      return {c.p, 0, ended};
+    size_t e = lineend();
+    piece s{c.p + at, e - at, cut};
+    at = e;
+    if (e < c.n) {
+      s.end = c.p[e] == '\n' ? linefeed : zerobyte;
+      ln += s.end == linefeed;
+      at++;
+    }
+    return s;
+  }
+
+  // Passes the rest of the line, up to its line feed or the end of the
+  // input.
+  KERNEL void skip() {
+    for (;;) {
+      int e = next().end;
+      if (e == linefeed || e == ended)
+        return;
+    }
+  }
+
+  // The line that open() began.
+  KERNEL long line() const { return start; }
+};
