@@ -58,7 +58,9 @@ Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
 // The loop over the pairs. It is compiled once for each vector level, so
-// that the loops over 32 digits run on the widest unit.
+// that the loops over 32 digits run on the widest unit. Each pair's answer
+// is held back until the next pair is read: its digits are then worked out
+// while that pair is, instead of after it.
 template <int L> KERNEL int loop() {
   tokens<L> io;
   int bin1[32], bin2[32], res[32];
@@ -70,7 +72,7 @@ template <int L> KERNEL int loop() {
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);
-    io.outu(creatnum(res), '\n');
+    io.hold(creatnum(res));
   }
   return finish(io);
 }

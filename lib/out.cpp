@@ -19,15 +19,17 @@ char *ohand(char *o) {
   return block;
 }
 
-char *drain(char *o) {
-  ohand(o);
+char *drain(out w) {
+  if (w.held)
+    w.outu(w.due, '\n');
+  ohand(w.o);
   if (fflush(stdout) != 0)
     writefail();
   return block;
 }
 
 int finish(out w) {
-  drain(w.o);
+  drain(w);
   if (ferror(stdout))
     writefail();
   return 0;

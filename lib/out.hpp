@@ -13,21 +13,36 @@ char *oblock();
 const size_t osize = 1 << 16, oroom = 64;
 
 // Hands the answers in the block up to o to stdio and returns the block's
-// first byte; drain() writes them out to the kernel as well. A failed write
-// stops the program with its errno.
+// first byte. A failed write stops the program with its errno.
 char *ohand(char *o);
-char *drain(char *o);
 
 // Where a program writes its answers: a local object of its loop, so that
 // the position stays in a register.
 struct out {
   char *o = oblock();            // the next free byte of the block
   char *lim = o + osize - oroom; // o beyond this: hand the block over
+  unsigned due = 0;              // the answer held back, if `held`
+  bool held = false;
 
   void outc(char c);
   void outl(const char *s, size_t n);
   void outu(unsigned v, char end = 0);
+
+  // Holds back the answer v, a number on a line, and writes the one held
+  // before: so that a program can work out an answer while it reads the
+  // next case (bitxor). drain() writes it.
+  void hold(unsigned v) {
+    if (held)
+      outu(due, '\n');
+    due = v;
+    held = true;
+  }
 };
+
+// Writes the answers made so far (the one held back last) out to the
+// kernel, and returns the block's first byte, where w goes on writing with
+// nothing held back: before every wait for input, and before a diagnostic.
+char *drain(out w);
 
 // Writes the answers that are left and checks standard output: returns
 // main's 0, or stops with a write error.

@@ -177,7 +177,8 @@ template <int L> class tokens : public out {
         tline = lineat(at);
         here = false;
       }
-    o = drain(o); // the answers made so far reach the kernel before a wait
+    o = drain(*this); // the answers made so far reach the kernel before a wait
+    held = false;
     c = fill<L>();
     at = 0;
     seek(0);
@@ -331,7 +332,8 @@ template <int L> class lines : public out {
   long start = 1;     // the line that open() began
 
   KERNEL bool refill() {
-    o = drain(o); // the answers made so far reach the kernel before a wait
+    o = drain(*this); // the answers made so far reach the kernel before a wait
+    held = false;
     c = fill<L>();
     at = 0;
     lblk = 0;
