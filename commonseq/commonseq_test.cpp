@@ -320,3 +320,39 @@ TEST(Commonseq, AnswersWhileTheInputStaysOpen) {
                                {"abc\n", ""},
                                {"abc\n", "3\n"}});
 }
+
+// Every level reads lines as the plain one does, through a pipe and from a
+// file: lines of every length up to the limit, across the chunks'
+// boundaries, with carriage returns and zero bytes; in some inputs a line
+// over the limit (by a little, by a chunk, past the most that is counted),
+// and an unpaired last line or one without its line feed.
+TEST(Commonseq, LevelsAgree) {
+  const unsigned seed = 20261212;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string common = "ABCab \r\t";
+  std::vector<std::string> ins;
+  for (int i = 0; i < 16; i++) {
+    std::string in;
+    size_t size = i % 4 == 0 ? rng() % 3000 : 60000 + rng() % 150000;
+    while (in.size() < size) {
+      size_t n = rng() % 3 == 0 ? 990 + rng() % 15 : rng() % 200;
+      for (size_t j = 0; j < n; j++) {
+        unsigned r = rng() % 400;
+        in += r == 0 ? '\0' : r < 300 ? common[rng() % common.size()]
+                                      : char(rng());
+      }
+      if (rng() % 300 == 0 && i % 2 == 1) {
+        const size_t over[] = {1, 70000, 1 << 20};
+        in += std::string(1004 - n % 1005 + over[rng() % 3], 'z');
+      }
+      in += '\n';
+    }
+    if (i % 3 == 1)
+      in.pop_back();
+    if (i % 3 == 2)
+      in += "unpaired";
+    ins.push_back(in);
+  }
+  check_levels(PROGRAM, ins);
+}

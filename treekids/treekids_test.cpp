@@ -429,3 +429,48 @@ TEST(Treekids, AnswersWhileTheInputStaysOpen) {
   check_conversation(PROGRAM, {{"3 1 2 3 1 2 3\n", "1: 2 3\n2:\n3:\n"},
                                {"1\n1\n1\n", "1:\n"}});
 }
+
+// Every level reads as the plain one does, through a pipe and from a file:
+// trees of every size with every kind of white space between the labels,
+// long runs of it across the chunks' boundaries, labels with leading zeros
+// or a sign, and in every other input one fault of each kind the program
+// names, or an end inside a case.
+TEST(Treekids, LevelsAgree) {
+  const unsigned seed = 20261212;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  const std::string gaps[] = {" ",    "\n", "\t",   "\r\n",
+                              " \v\f", "\n\n\n", std::string(70, ' ')};
+  const std::string faults[] = {"x", "0", "-1", "1010", "99999999999999999999",
+                                std::string("3\0", 2), "+"};
+  std::vector<std::string> ins;
+  for (int i = 0; i < 16; i++) {
+    std::string in;
+    size_t size = i % 4 == 0 ? rng() % 400 : 60000 + rng() % 150000;
+    bool faulty = i % 2 == 1;
+    while (in.size() < size) {
+      int n = rng() % 4 == 0 ? 1 + int(rng() % 1009) : 1 + int(rng() % 12);
+      int root;
+      Kids kids = tree(n, int(rng() % 6), rng, root);
+      std::vector<int> orders[2] = {bfsof(kids, root), preof(kids, root)};
+      if (faulty && rng() % 40 == 0) // orders of no tree, or a label twice
+        std::swap(orders[1][rng() % n], orders[1][rng() % n]);
+      if (faulty && n > 1 && rng() % 40 == 0)
+        orders[0][1] = orders[0][0];
+      in += (rng() % 10 == 0 ? "+00" : "") + std::to_string(n);
+      for (const auto &order : orders)
+        for (int v : order) {
+          in += gaps[rng() % 7];
+          if (faulty && rng() % 20000 == 0)
+            in += faults[rng() % 7];
+          else
+            in += (rng() % 50 == 0 ? "0" : "") + std::to_string(v);
+        }
+      in += gaps[rng() % 7];
+    }
+    if (i % 4 == 3) // the input ends inside a case
+      in += "5 1 2";
+    ins.push_back(in);
+  }
+  check_levels(PROGRAM, ins);
+}
