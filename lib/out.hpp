@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "vec.hpp"
+
 // The block: its first byte, its size, and the most that one of the writers
 // below may write at once.
 char *oblock();
@@ -28,10 +30,14 @@ struct out {
   void outl(const char *s, size_t n);
   void outu(unsigned v, char end = 0);
 
+  // Writes the answers made so far out to the kernel (see drain() below):
+  // before every wait for input.
+  void flush();
+
   // Holds back the answer v, a number on a line, and writes the one held
   // before: so that a program can work out an answer while it reads the
   // next case (bitxor). drain() writes it.
-  void hold(unsigned v) {
+  KERNEL void hold(unsigned v) {
     if (held)
       outu(due, '\n');
     due = v;
@@ -41,8 +47,13 @@ struct out {
 
 // Writes the answers made so far (the one held back last) out to the
 // kernel, and returns the block's first byte, where w goes on writing with
-// nothing held back: before every wait for input, and before a diagnostic.
+// nothing held back.
 char *drain(out w);
+
+KERNEL void out::flush() {
+  o = drain(*this);
+  held = false;
+}
 
 // Writes the answers that are left and checks standard output: returns
 // main's 0, or stops with a write error.
@@ -51,9 +62,7 @@ int finish(out w);
 // Stops on a failed write to standard output, with the failed call's errno.
 [[noreturn]] void writefail();
 
-#define ALWAYS inline __attribute__((always_inline))
-
-ALWAYS void out::outc(char c) {
+KERNEL void out::outc(char c) {
   if (o > lim)
     o = ohand(o);
   *o++ = c;
@@ -61,7 +70,7 @@ ALWAYS void out::outc(char c) {
 
 // The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
 // which the bytes past the line are overwritten later.
-ALWAYS void out::outl(const char *s, size_t n) {
+KERNEL void out::outl(const char *s, size_t n) {
   if (o > lim)
     o = ohand(o);
   memcpy(o, s, 16);
@@ -93,7 +102,7 @@ inline constexpr digitquads quads;
 
 // The number of decimal digits of v, from the count of its binary digits:
 // 1233 / 4096 is just above log10(2), which gives the count or one more.
-ALWAYS int decimals(unsigned v) {
+KERNEL int decimals(unsigned v) {
   constexpr unsigned ten[10] = {0,         10,        100,     1000,
                                 10000,     100000,    1000000, 10000000,
                                 100000000, 1000000000};
@@ -108,7 +117,7 @@ ALWAYS int decimals(unsigned v) {
 // stored: the bytes past the number are overwritten later. v / 10^8 and
 // lo / 10^4 are written as multiplies (exact for every value), which GCC
 // would turn into a slow division instruction in some loops.
-ALWAYS void out::outu(unsigned v, char end) {
+KERNEL void out::outu(unsigned v, char end) {
   if (o > lim)
     o = ohand(o);
   auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);

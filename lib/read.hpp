@@ -177,8 +177,7 @@ template <int L> class tokens : public out {
         tline = lineat(at);
         here = false;
       }
-    o = drain(*this); // the answers made so far reach the kernel before a wait
-    held = false;
+    flush(); // the answers made so far reach the kernel before a wait
     c = fill<L>();
     at = 0;
     seek(0);
@@ -332,8 +331,7 @@ template <int L> class lines : public out {
   long start = 1;     // the line that open() began
 
   KERNEL bool refill() {
-    o = drain(*this); // the answers made so far reach the kernel before a wait
-    held = false;
+    flush(); // the answers made so far reach the kernel before a wait
     c = fill<L>();
     at = 0;
     lblk = 0;

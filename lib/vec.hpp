@@ -39,9 +39,10 @@ inline int runlevel() {
 #define VECTOR_LEVELS 0 // the plain loop alone
 #endif
 
-// Kernels pass vectors between inline functions, which GCC and Clang warn
-// may change the calling convention; they are always inlined, so nothing
-// crosses a call.
+// Always inlined: the kernels, which pass vectors between inline functions
+// (GCC and Clang warn that this may change the calling convention, but
+// nothing crosses a call), and the steps of the readers and writers, so that
+// a loop keeps their positions in registers.
 #define KERNEL inline __attribute__((always_inline))
 
 // PER_LEVEL(fs, f), for a function template `template <int L> KERNEL R
