@@ -12,6 +12,8 @@ int dfs[1010];         // the pre-order as read
 int level[1010];       // by label: 1 for the root, 0 while not given
 int child[1010][1010]; // by label: the count, then the children in pre-order
 int used;              // labels 1 to used hold what the last case wrote
+int pos[1010];         // by label: its position in dfs
+int last[1010];        // by level: the last label of it met in dfs, 0 for none
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it.
@@ -82,26 +84,31 @@ void prg(int n) {
   readseq(dfs, n, "pre-order", bfs[0]);
   level[bfs[0]] = 1;
 
-  // Levels: each wrap of the cursor over positions 1 to n-1 of dfs opens a
-  // new level. Every later label of bfs is there, since the two orders hold
-  // the same labels and start alike, so each search ends within one wrap.
-  int depth = 2, cursor = 1;
+  // Levels: the breadth-first order runs through one level, then the next;
+  // within a level it meets the labels in the order of the pre-order, so a
+  // new level begins wherever the position in dfs falls. The root is at
+  // position 0 of both orders, so bfs[1] always gets level 2.
+  for (int i = 0; i < n; i++)
+    pos[dfs[i]] = i;
+  level[bfs[0]] = 1;
+  int depth = 2;
   for (int i = 1; i < n; i++) {
-    while (dfs[cursor] != bfs[i])
-      if (++cursor == n) {
-        cursor = 1;
-        depth++;
-      }
+    depth += pos[bfs[i]] < pos[bfs[i - 1]];
     level[bfs[i]] = depth;
   }
 
-  // Children: the labels one level down, up to the next label of the same
-  // level in the pre-order.
-  for (int i = 0; i < n; i++) {
-    int v = dfs[i];
-    for (int j = i + 1; j < n && level[dfs[j]] != level[v]; j++)
-      if (level[dfs[j]] == level[v] + 1)
-        child[v][++child[v][0]] = dfs[j];
+  // Children: a label of level l + 1 is a child of the last label of level l
+  // before it in dfs, if there is one. Whatever the two orders, the labels
+  // that the pass gives a node are those one level down that come after it
+  // and before the next label of its own level, in the order of dfs.
+  last[1] = dfs[0];
+  for (int l = 2; l <= depth; l++)
+    last[l] = 0;
+  for (int j = 1; j < n; j++) {
+    int v = dfs[j], l = level[v], p = last[l - 1];
+    if (p)
+      child[p][++child[p][0]] = v;
+    last[l] = v;
   }
 
   if (!fits(n))
