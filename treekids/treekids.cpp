@@ -145,15 +145,15 @@ void prg(int n) {
 
   // Each row is cleared once printed, so that the next case finds child all
   // zero; a case that fails ends the run. Past its count a row holds 0,
-  // whose text is empty: a row of up to four is printed as four labels, with
+  // whose text is empty: a row of up to two is printed as two labels, with
   // no branch on its length.
   for (int k = 1; k <= n; k++) {
     int *row = child[k];
     outl(text.colon[k], text.len[k]);
-    if (row[0] <= 4) {
-      for (int c = 1; c <= 4; c++)
+    if (row[0] <= 2) {
+      for (int c = 1; c <= 2; c++)
         outl(text.blank[row[c]], text.len[row[c]]);
-      memset(row, 0, 5 * sizeof *row);
+      memset(row, 0, 3 * sizeof *row);
     } else {
       for (int c = 1; c <= row[0]; c++)
         outl(text.blank[row[c]], text.len[row[c]]);
