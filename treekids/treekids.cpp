@@ -71,11 +71,11 @@ bool fits(int n) {
   if (q != n || memcmp(got + 1, bfs + 1, (n - 1u) * sizeof *bfs) != 0)
     return false;
 
-  // Pre-order: the lists are a tree now, and its pre-order puts a node's
-  // first child right after the node and each later child right after the
-  // subtree of the child before it. That fixes every position, from the
-  // root's 0 down; dfs must have each node there. size[i] counts the subtree
-  // of bfs[i]; children stand after their parents in bfs.
+  // Pre-order: the lists are now a tree that holds every label once, and
+  // its pre-order puts a node's first child right after the node and each
+  // later child right after the subtree of the child before it. That fixes
+  // every position, from the root's 0 down; dfs must have each node there.
+  // size[i] counts the subtree of bfs[i], whose children come after it.
   static int size[1010];
   for (int i = 0; i < n; i++)
     size[i] = 1;
