@@ -1,6 +1,11 @@
-// Inputs for treekids: 2,000 random trees of 1,000 nodes, and 100,000 random
-// trees of 5 nodes. A random tree hangs each node below any earlier one, then
-// shuffles the labels and the order of every node's children.
+// Inputs for treekids: 2,000 random trees of 1,000 nodes; 2,000 combs and
+// 2,000 deep random trees of 1,009 nodes; 100,000 random trees of 5 nodes.
+// Every tree has its labels shuffled. A random tree hangs each node below any
+// earlier one, a deep one below one of the last five, and both shuffle the
+// order of every node's children: a deep tree has some 300 levels. A comb is a
+// spine of 505 nodes with a leaf on each but the last, after its spine child,
+// and has 505 levels. (With the leaf first, a star would have the same two
+// orders, and fewer levels.)
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +23,16 @@ void pre(int v) {
     pre(c);
 }
 
-void cases(int count, int n) {
+// The parent of node i > 0, an earlier node, in a tree of the given shape.
+int parent(char shape, int i, std::mt19937 &rng) {
+  if (shape == 'c') // spine nodes 0 to 504, leaves 505 to 1008
+    return i <= 504 ? i - 1 : i - 505;
+  if (shape == 'd')
+    return std::max(0, i - 1 - static_cast<int>(rng() % 5));
+  return static_cast<int>(rng() % static_cast<unsigned>(i));
+}
+
+void cases(int count, int n, char shape) {
   std::mt19937 rng(1);
   std::vector<int> label(n);
   for (int t = 0; t < count; t++) {
@@ -26,9 +40,10 @@ void cases(int count, int n) {
     std::shuffle(label.begin(), label.end(), rng);
     kids.assign(n + 1, {});
     for (int i = 1; i < n; i++)
-      kids[label[rng() % i]].push_back(label[i]);
-    for (auto &k : kids)
-      std::shuffle(k.begin(), k.end(), rng);
+      kids[label[parent(shape, i, rng)]].push_back(label[i]);
+    if (shape != 'c')
+      for (auto &k : kids)
+        std::shuffle(k.begin(), k.end(), rng);
     printf("%d\n", n);
     std::vector<int> q{label[0]};
     for (size_t h = 0; h < q.size(); h++)
@@ -46,11 +61,17 @@ void cases(int count, int n) {
 int main(int argc, char **argv) {
   if (argc < 2) {
     printf("random 2000 node 2000000\n");
+    printf("deep 2000 node 2018000\n");
+    printf("comb 2000 node 2018000\n");
     printf("small 100000 node 500000\n");
   } else if (strcmp(argv[1], "random") == 0) {
-    cases(2000, 1000);
+    cases(2000, 1000, 'r');
+  } else if (strcmp(argv[1], "deep") == 0) {
+    cases(2000, 1009, 'd');
+  } else if (strcmp(argv[1], "comb") == 0) {
+    cases(2000, 1009, 'c');
   } else if (strcmp(argv[1], "small") == 0) {
-    cases(100000, 5);
+    cases(100000, 5, 'r');
   }
   return 0;
 }

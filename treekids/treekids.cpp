@@ -9,9 +9,12 @@ const int most = 1009; // nodes in a case, and the largest label
 
 int bfs[1010];         // the breadth-first order as read
 int dfs[1010];         // the pre-order as read
-int level[1010];       // by label: 1 for the root, 0 while not given
-int child[1010][1010]; // by label: the count, then the children in pre-order
-int used;              // labels 1 to used hold what the last case wrote
+int level[1010];       // by label: 1 for the root, 2 below it, ...; each
+                       // label of a case gets one before it is read
+int child[1010][1010]; // by label: the count, then the children in pre-order;
+                       // all zero between cases
+int pos[1010];         // by label: its position in dfs
+int last[1010];        // by level: the last label of it met in dfs, 0 for none
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it.
@@ -47,78 +50,121 @@ KERNEL void readseq(tokens<L> &io, long item, int *seq, int n, const char *name,
 // Whether the child lists make a tree whose breadth-first order is bfs and
 // whose pre-order is dfs, all n labels included.
 bool fits(int n) {
-  int q = 1; // bfs serves as the queue: bfs[0] to bfs[q-1] are in it
-  for (int h = 0; h < q; h++)
-    for (int c = 1; c <= child[bfs[h]][0]; c++)
-      if (q == n || bfs[q++] != child[bfs[h]][c])
-        return false;
-  if (q != n)
-    return false;
-  static int path[1010], next[1010]; // the nodes from the root down
-  int top = 0, p = 1;
-  path[0] = dfs[0];
-  next[0] = 1;
-  while (top >= 0) {
-    int *row = child[path[top]];
-    if (next[top] > row[0]) {
-      top--;
+  // Breadth-first: the rows of bfs[0], bfs[1], ... laid end to end must give
+  // bfs[1] to bfs[n-1], each row read before the queue runs dry. Rows of up
+  // to 8 are copied whole, so that the loop has no branch on their lengths;
+  // up[i] is the position in bfs of the parent of bfs[i].
+  static int got[1010 + 8], up[1010 + 8];
+  up[0] = -1;
+  int q = 1;
+  for (int h = 0; h < q; h++) {
+    const int *row = child[bfs[h]];
+    int k = row[0];
+    if (k > n - q)
+      return false;
+    if (k <= 8) {
+      memcpy(got + q, row + 1, 8 * sizeof *row);
+      for (int c = 0; c < 8; c++)
+        up[q + c] = h;
     } else {
-      int c = row[next[top]++];
-      if (p == n || dfs[p++] != c)
-        return false;
-      path[++top] = c;
-      next[top] = 1;
+      for (int c = 0; c < k; c++) {
+        got[q + c] = row[1 + c];
+        up[q + c] = h;
+      }
     }
+    q += k;
   }
-  return p == n;
+  if (q != n || memcmp(got + 1, bfs + 1, (n - 1u) * sizeof *bfs) != 0)
+    return false;
+
+  // Pre-order: the lists are now a tree that holds every label once, and
+  // its pre-order puts a node's first child right after the node and each
+  // later child right after the subtree of the child before it. That fixes
+  // every position, from the root's 0 down; dfs must have each node there.
+  // size[i] counts the subtree of bfs[i], whose children come after it.
+  static int size[1010];
+  for (int i = 0; i < n; i++)
+    size[i] = 1;
+  for (int i = n - 1; i > 0; i--)
+    size[up[i]] += size[i];
+  bool ok = true;
+  for (int i = 1; i < n; i++) {
+    int at = up[i] != up[i - 1] ? pos[bfs[up[i]]] + 1
+                                : pos[bfs[i - 1]] + size[i - 1];
+    ok &= pos[bfs[i]] == at;
+  }
+  return ok;
 }
 
-template <int L> KERNEL void prg(tokens<L> &io, long item, int n) {
-  // Every case starts with level and child all zero. The last case wrote
-  // only labels 1 to used, and each row of child only up to its count, so
-  // clearing just that much gives the same tables for a fraction of the
-  // cost of rewriting all 4 MB.
-  for (int k = 1; k <= used; k++) {
-    memset(child[k], 0, sizeof child[k][0] * (child[k][0] + 1u));
-    level[k] = 0;
+// The text of each label, " k" and "k:", for printing a whole one at a time.
+struct labeltext {
+  char blank[1011][8], colon[1011][8];
+  unsigned char len[1010]; // the length of either
+  constexpr labeltext() : blank(), colon(), len() {
+    for (int k = 1; k < 1010; k++) {
+      int d = k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4;
+      for (int i = d, v = k; i > 0; i--, v /= 10)
+        blank[k][i] = colon[k][i - 1] = static_cast<char>('0' + v % 10);
+      blank[k][0] = ' ';
+      colon[k][d] = ':';
+      len[k] = static_cast<unsigned char>(d + 1);
+    }
   }
-  used = n;
+};
+constexpr labeltext text;
 
+template <int L> KERNEL void prg(tokens<L> &io, long item, int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
   readseq(io, item, dfs, n, "pre-order", bfs[0]);
-  level[bfs[0]] = 1;
 
-  // Levels: each wrap of the cursor over positions 1 to n-1 of dfs opens a
-  // new level. Every later label of bfs is there, since the two orders hold
-  // the same labels and start alike, so each search ends within one wrap.
-  int depth = 2, cursor = 1;
+  // Levels: the breadth-first order runs through one level, then the next,
+  // and within a level it meets the labels in the order of the pre-order. So
+  // a new level must begin wherever the position in dfs falls, and beginning
+  // one nowhere else gives the fewest levels. The root is at position 0 of
+  // both orders, so bfs[1] always gets level 2.
+  for (int i = 0; i < n; i++)
+    pos[dfs[i]] = i;
+  level[bfs[0]] = 1;
+  int depth = 2;
   for (int i = 1; i < n; i++) {
-    while (dfs[cursor] != bfs[i])
-      if (++cursor == n) {
-        cursor = 1;
-        depth++;
-      }
+    depth += pos[bfs[i]] < pos[bfs[i - 1]];
     level[bfs[i]] = depth;
   }
 
-  // Children: the labels one level down, up to the next label of the same
-  // level in the pre-order.
-  for (int i = 0; i < n; i++) {
-    int v = dfs[i];
-    for (int j = i + 1; j < n && level[dfs[j]] != level[v]; j++)
-      if (level[dfs[j]] == level[v] + 1)
-        child[v][++child[v][0]] = dfs[j];
+  // Children: a label of level l + 1 is a child of the last label of level l
+  // before it in dfs, if there is one. So, whatever the two orders, a node
+  // gets the labels one level down that follow it in dfs before the next
+  // label of its own level, in the order of dfs; fits() then tells whether
+  // they make the tree of both orders.
+  last[1] = dfs[0];
+  for (int l = 2; l <= depth; l++)
+    last[l] = 0;
+  for (int j = 1; j < n; j++) {
+    int v = dfs[j], l = level[v], p = last[l - 1];
+    if (p)
+      child[p][++child[p][0]] = v;
+    last[l] = v;
   }
 
   if (!fits(n))
     fail(io, io.line(), item,
          "no tree has this breadth-first order and this pre-order");
 
+  // Each row is cleared once printed, so that the next case finds child all
+  // zero; a case that fails ends the run. Past its count a row holds 0,
+  // whose text is empty: a row of up to two is printed as two labels, with
+  // no branch on its length.
   for (int k = 1; k <= n; k++) {
-    io.outu(static_cast<unsigned>(k), ':');
-    for (int c = 1; c <= child[k][0]; c++) {
-      io.outc(' ');
-      io.outu(static_cast<unsigned>(child[k][c]));
+    int *row = child[k];
+    io.outl(text.colon[k], text.len[k]);
+    if (row[0] <= 2) {
+      for (int c = 1; c <= 2; c++)
+        io.outl(text.blank[row[c]], text.len[row[c]]);
+      memset(row, 0, 3 * sizeof *row);
+    } else {
+      for (int c = 1; c <= row[0]; c++)
+        io.outl(text.blank[row[c]], text.len[row[c]]);
+      memset(row, 0, (row[0] + 1u) * sizeof *row);
     }
     io.outc('\n');
   }

@@ -121,7 +121,9 @@ TEST(Treekids, SmallCasesAfterLargeOnes) {
 
 // The line is that of the offending token; for input that ends inside a
 // case, the line of its last token; for orders that fit no tree, the line of
-// the last label.
+// the last label. The last pair of orders that fit no tree gives child lists
+// 1: 2 3, 2: 4, 3: 5, 4: 6, which have the breadth-first order but not the
+// pre-order.
 TEST(Treekids, RejectsBadInput) {
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
   // clang-format off
@@ -147,6 +149,7 @@ TEST(Treekids, RejectsBadInput) {
       {"3\n1 2 3\n1 3\n3\n", "", "treekids: line 4: case 1: label 3 occurs twice in the pre-order\n", 1},
       {"1 1 1\n3\n1 2 3\n2 1 3\n", "1:\n", "treekids: line 4: case 2: the breadth-first order starts at 1 but the pre-order at 2\n", 1},
       {"1 1 1\n3\n1 2 3\n1 3\n2\n", "1:\n", "treekids: line 5: case 2: no tree has this breadth-first order and this pre-order\n", 1},
+      {"6\n1 2 3 4 5 6\n1 2 4 3 6 5\n", "", "treekids: line 3: case 1: no tree has this breadth-first order and this pre-order\n", 1},
       {"3 1 2 \x01\x80\"\\", "", "treekids: line 1: case 1: expected a label from 1 to 3, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
   });
   // clang-format on
@@ -215,9 +218,14 @@ TEST(Treekids, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "treekids", slurp(EXAMPLE));
 }
 
-// Every pair of orders of up to `n` labels, each with the one tree of fewest
-// levels among all the trees that have that pair (none if no tree has it).
-// An ordered tree is its pre-order with the level of each node in it.
+// Every pair of orders of `n` labels that some tree has, each with the tree
+// of fewest levels among the trees that have it. An ordered tree is its
+// pre-order with the level of each node in it: 1 for the first, then from 2
+// to one more than the level before; a node's parent is the nearest node
+// before it one level up. No pair has two trees of fewest levels: the levels
+// must rise along the breadth-first order wherever the position in the
+// pre-order falls, a tree whose levels rise nowhere else has the fewest, and
+// the pre-order with the levels is the whole tree.
 std::map<std::pair<std::vector<int>, std::vector<int>>, Kids> pairs(int n) {
   std::map<std::pair<std::vector<int>, std::vector<int>>, Kids> best;
   std::map<std::pair<std::vector<int>, std::vector<int>>, int> ties;
@@ -257,22 +265,12 @@ std::map<std::pair<std::vector<int>, std::vector<int>>, Kids> pairs(int n) {
   return best;
 }
 
+// Every pair of orders of 1 to 5 labels that start alike: a pair that some
+// tree has prints that tree of fewest levels (all of them in one run), and
+// any other pair is rejected after the answer to a case before it.
 TEST(Treekids, EveryPairOfSmallOrders) {
   std::string in, want;
-  for (int n = 1; n <= 5; n++)
-    for (const auto &p : pairs(n)) {
-      in += std::to_string(n) + words(p.first.first) + words(p.first.second) +
-            "\n";
-      want += show(p.second);
-    }
-  Result r = run(PROGRAM, in);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, want);
-
-  // Every other pair of orders of up to four labels that start alike fits
-  // no tree.
-  for (int n = 1; n <= 4; n++) {
+  for (int n = 1; n <= 5; n++) {
     auto fit = pairs(n);
     std::vector<int> b(n);
     std::iota(b.begin(), b.end(), 1);
@@ -280,18 +278,26 @@ TEST(Treekids, EveryPairOfSmallOrders) {
       std::vector<int> d(b);
       std::sort(d.begin() + 1, d.end());
       do {
-        if (fit.count({b, d}))
+        std::string one = std::to_string(n) + words(b) + words(d) + "\n";
+        auto it = fit.find({b, d});
+        if (it != fit.end()) {
+          in += one;
+          want += show(it->second);
           continue;
-        std::string in = std::to_string(n) + words(b) + words(d);
-        SCOPED_TRACE(in);
-        Result r = run(PROGRAM, "1 1 1\n" + in);
+        }
+        SCOPED_TRACE(one);
+        Result r = run(PROGRAM, "1 1 1\n" + one);
         EXPECT_EQ(r.out, "1:\n");
         EXPECT_EQ(r.err, "treekids: line 2: case 2: no tree has this "
                          "breadth-first order and this pre-order\n");
         EXPECT_EQ(r.status, 1);
-      } while (std::next_permutation(d.begin() + 1, d.end()));
+      } while (std::next_permutation(d.begin() + 1, d.end()) && !HasFailure());
     } while (std::next_permutation(b.begin(), b.end()));
   }
+  Result r = run(PROGRAM, in);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.out, want);
 }
 
 // A random tree of n nodes in a given shape, its labels shuffled so that the
