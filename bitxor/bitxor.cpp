@@ -89,7 +89,9 @@ void writedue() {
 // The loop over the pairs. It is compiled once for each vector level (the
 // wrappers below), so that the loops over 32 digits run on the widest unit.
 template <int L> KERNEL void loop() {
-  unsigned num1, num2;
+  // Set, though never read unset: GCC 11 cannot see that expect() stops the
+  // program on every pair whose numbers were not read.
+  unsigned num1 = 0, num2 = 0;
   int bin1[32], bin2[32], res[32];
   int r;
   for (item = 1; (r = readnum<L>(&num1)) != none; item++) {
