@@ -62,12 +62,14 @@ int s2[limit];
 // that a vector's calling convention depends on the instruction set, though
 // all of this is inlined. I... are the lane numbers 0 to W - 1.
 
-// Sets every lane of x to lane K of y. Both helpers build a vector from lanes
-// of one vector, which GCC and Clang compile to one shuffle of the level's
-// unit (pshufd, vpermd), not lane by lane.
+// Sets every lane of x to lane K of y. This and runmax build a vector from
+// lanes of another, which GCC and Clang compile to one shuffle (pshufd,
+// vpermd). The memcpy keeps it one: GCC stores a vector so built straight
+// into a reference lane by lane, and then moves x lane by lane.
 template <int K, class V, size_t... I>
 KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
-  x = V{y[int(I) * 0 + K]...};
+  const V t = {y[int(I) * 0 + K]...};
+  memcpy(&x, &t, sizeof x);
 }
 
 // Makes x its running maximum along the lanes: the max with itself moved up
