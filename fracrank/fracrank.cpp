@@ -71,8 +71,8 @@ int main(int argc, char **argv) {
         found = cur;
       }
     if (idx <= rank)
-      fail(tokline, "rank %d is beyond the %d fractions that bound %d admits",
-           rank, idx - 1, bound);
+      fail(tokline, "rank %d is beyond the %d fraction%s that bound %d admits",
+           rank, idx - 1, idx == 2 ? "" : "s", bound);
     outu(static_cast<unsigned>(found->num));
     outc('/');
     outu(static_cast<unsigned>(found->den));

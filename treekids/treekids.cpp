@@ -19,7 +19,8 @@ void readseq(int *seq, int n, const char *name, int root) {
   static bool seen[1010];
   for (int i = 0; i < n; i++) {
     if (!token())
-      fail(tokline, "input ends before the %d labels of the %s", n, name);
+      fail(tokline, "input ends before the %d label%s of the %s", n,
+           n == 1 ? "" : "s", name);
     long long v;
     int r = tonum(1, n, &v);
     if (r == notnum)
