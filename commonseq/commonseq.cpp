@@ -61,11 +61,14 @@ int s2[limit];
 // that a vector's calling convention depends on the instruction set, though
 // all of this is inlined. I... are the lane numbers 0 to W - 1.
 
-// Sets every lane of x to lane K of y (not V{} + v: GCC builds that lane by
-// lane).
+// Sets every lane of x to lane K of y. This and runmax build a vector from
+// lanes of another, which GCC and Clang compile to one shuffle (pshufd,
+// vpermd). The memcpy keeps it one: GCC stores a vector so built straight
+// into a reference lane by lane, and then moves x lane by lane.
 template <int K, class V, size_t... I>
 KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
-  x = __builtin_shufflevector(y, y, (int(I) * 0 + K)...);
+  const V t = {y[int(I) * 0 + K]...};
+  memcpy(&x, &t, sizeof x);
 }
 
 // Makes x its running maximum along the lanes: the max with itself moved up
@@ -73,7 +76,7 @@ KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
 // takes the max over lanes at or before it only).
 template <int K = 1, class V, size_t... I>
 KERNEL void runmax(V &x, std::index_sequence<I...> n) {
-  const V y = __builtin_shufflevector(x, x, (int(I) < K ? 0 : int(I) - K)...);
+  const V y = {x[int(I) < K ? 0 : int(I) - K]...};
   x = x < y ? y : x;
   if constexpr (2 * K < int(sizeof...(I)))
     runmax<2 * K>(x, n);

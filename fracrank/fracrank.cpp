@@ -73,8 +73,8 @@ int main(int argc, char **argv) {
       }
     if (idx <= rank)
       fail(io, io.line(), item,
-           "rank %d is beyond the %d fractions that bound %d admits", rank,
-           idx - 1, bound);
+           "rank %d is beyond the %d fraction%s that bound %d admits", rank,
+           idx - 1, idx == 2 ? "" : "s", bound);
     io.outu(static_cast<unsigned>(found->num));
     io.outc('/');
     io.outu(static_cast<unsigned>(found->den));

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every example of the README and of the manual pages as a user would
-# and checks that it writes what the example shows, byte for byte.
+# Runs every example of the README, of the Markdown files in doc/ and of the
+# manual pages as a user would and checks that it writes what the example
+# shows, byte for byte.
 #
 #   bash testing/examples.sh SOURCEDIR BINDIR
 #
@@ -66,7 +67,8 @@ differ() {
 }
 
 fail=0 skips=0
-for f in README.md $(for p in $programs; do echo "$p/$p.1"; done); do
+docs=$(cd "$src" && ls doc/*.md 2>/dev/null) || true
+for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
   kind=md
   [ "${f%.1}" = "$f" ] || kind=roff
   rm -rf "$tmp/ex" && mkdir "$tmp/ex"
@@ -139,7 +141,8 @@ for f in README.md $(for p in $programs; do echo "$p/$p.1"; done); do
   done
   echo "$f: examples $n, run $ran, skipped $skipped"
   skips=$((skips + skipped))
-  if [ $n = 0 ]; then
+  # A file in doc/ may have no example; the README and each page have some.
+  if [ $n = 0 ] && [ "${f#doc/}" = "$f" ]; then
     echo "FAIL: $f: no example found (a line that begins with \"\$ \" in a" \
       "code block)"
     fail=1

@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Runs every GNU parallel recipe of the README's "Large inputs" section on
-# generated inputs of many blocks, and checks what the README says of it:
+# Runs every recipe for more cores in the README's table under "## More
+# cores" (each row whose recipe calls parallel) and checks what the table
+# says of it:
 #
-# - on valid input, cut into blocks of 2 kB, it writes byte for byte what
-#   one process writes;
-# - written to a full disk, it may exit with 0, but piped into cat the pipe
-#   fails;
-# - as written, on an input of several of its blocks with a fault in the
-#   middle one, it exits with the status that the README names (1 with
-#   --pipe-part; 1 or 141 with --pipe), says that a block failed, and its
-#   output begins as that of one process does.
+# - on valid input of many blocks it writes byte for byte what one process
+#   writes, and exits with 0;
+# - on a full disk it fails, or, where the table says that the disk must
+#   have room, it fails with its output piped into cat;
+# - on input with a fault in the middle it exits with the status in the
+#   table's column "status on a fault", says on standard error what failed,
+#   writes nothing but the beginning of what one process writes, and leaves
+#   no temporary file behind.
 #
-# The recipe with -S runs through an sshd that the test starts on 127.0.0.1,
-# with a host key, a client key and a port of its own, and stops at the end;
-# where sshd is not installed, that recipe is skipped.
+# A recipe runs with bash in a folder of its own, where the file that it
+# reads holds the input. The recipe with -S runs through an sshd that the
+# test starts on 127.0.0.1, with a host key, a client key and a port of its
+# own, and stops at the end; where sshd is not installed, it is skipped.
 #
 #   bash testing/large_inputs.sh README BINDIR
 #
@@ -40,89 +42,51 @@ stop() {
 trap stop EXIT
 trap 'exit 1' HUP INT TERM
 # parallel keeps state in ~/.parallel: a home of the test's own keeps the
-# user's out of it.
-export HOME=$tmp/home
-mkdir "$HOME"
+# user's out of it. The recipes' temporary files go to a folder of the
+# test's own, which must be empty after each run.
+export HOME=$tmp/home TMPDIR=$tmp/tmpdir
+mkdir "$HOME" "$TMPDIR"
 
-# Inputs from a fixed seed, each some tens of kilobytes: with 2 kB blocks,
-# many blocks. They hold what a blind cut at the wrong place would spoil:
-# empty lines, carriage returns, tabs, blanks at the ends of lines, lines of
-# 1004 bytes, an unpaired last line without a line feed.
+# The files that a program's recipes read and write.
+files() {
+  case $1 in
+  commonseq) echo pairs lengths ;;
+  *) return 1 ;;
+  esac
+}
+
+# Input from a fixed seed, 9001 lines and some 500 kB: many pieces of 2000
+# lines, many blocks of 20 kB. It holds what a blind cut at the wrong place
+# would spoil: empty lines, carriage returns, tabs, blanks at the ends of
+# lines, lines of 1004 bytes, an unpaired last line without a line feed.
 gen_commonseq() {
   awk 'BEGIN {
     srand(1); c = "abc \t\rx"
-    for (i = 0; i < 1201; i++) {
+    for (i = 0; i < 9001; i++) {
       n = int(rand() * 40); s = ""
       if (i % 97 == 0) n = 1004
       for (k = 0; k < n; k++) s = s substr(c, 1 + int(rand() * 7), 1)
-      printf "%s%s", s, i < 1200 ? "\n" : ""
-    }
-  }'
-}
-
-gen_nameratio() {
-  awk 'BEGIN {
-    srand(2); c = "abzAZm q-9.\r"
-    for (i = 0; i < 2001; i++) {
-      n = int(rand() * 25); s = ""
-      if (i % 26 < 2) n = 0
-      if (i % 29 == 0) { s = "12 -"; n = 0 }
-      for (k = 0; k < n; k++) s = s substr(c, 1 + int(rand() * length(c)), 1)
-      printf "%s%s", s, i < 2000 ? "\n" : ""
-    }
-  }'
-}
-
-gen_bitxor() {
-  awk 'BEGIN {
-    srand(3); split(" |\t|  | \t ", sep, "|")
-    for (i = 0; i < 2000; i++) {
-      if (i % 50 == 0) print ""
-      x = int(rand() * 4294967296); y = int(rand() * 4294967296)
-      if (i % 7 == 0) x = 4294967295
-      if (i % 11 == 0) y = 0
-      printf "%s%.0f%s%s%.0f%s\n", i % 5 ? "" : " ", x, sep[1 + i % 4],
-        i % 3 ? "" : "00", y, i % 4 ? "" : "  "
-    }
-  }'
-}
-
-# Queries one a line, every rank from 1 to the count of fractions that the
-# bound admits (the sum of Euler's totient up to the bound).
-gen_fracrank() {
-  awk 'BEGIN {
-    srand(4)
-    for (d = 1; d <= 1000; d++) phi[d] = d
-    for (p = 2; p <= 1000; p++)
-      if (phi[p] == p)
-        for (d = p; d <= 1000; d += p) phi[d] -= phi[d] / p
-    for (d = 1; d <= 1000; d++) count[d] = count[d - 1] + phi[d]
-    for (i = 0; i < 1500; i++) {
-      b = 1 + int(rand() * 1100); n = count[b > 1000 ? 1000 : b]
-      r = i % 9 ? 1 + int(rand() * n) : n
-      printf "%d %d\n", b, r
+      printf "%s%s", s, i < 9000 ? "\n" : ""
     }
   }'
 }
 
 # The line that replaces the middle line of an input of program $1 to make
-# it faulty; nameratio takes every input, so it has none.
+# it faulty.
 bad_line() {
   case $1 in
   commonseq) printf '%01005d' 0 ;;
-  bitxor) echo '12 x' ;;
-  fracrank) echo '7 x' ;;
   esac
 }
 
-# parallel "$@" < $1: its output, standard error and status in
-# $tmp/par.out, $tmp/par.err and $par.
-run_parallel() {
-  local in=$1
-  shift
+# Runs $cmd with bash in $dir, whose file $from holds input $1: its standard
+# error and status in $tmp/err and $status, its output in $dir/$to.
+run_recipe() {
+  rm -rf "$dir" && mkdir "$dir"
+  cp "$1" "$dir/$from"
   set +e
-  parallel "$@" <"$in" >"$tmp/par.out" 2>"$tmp/par.err"
-  par=$?
+  (cd "$dir" && bash -c "$cmd") 2>"$tmp/err"
+  status=$?
   set -e
 }
 
@@ -135,140 +99,126 @@ run_one() {
   set -e
 }
 
-# The recipe's words for input file $1, more options after them: in $args.
-recipe_args() {
-  local i
-  args=("${opts[@]}")
-  # A file to read (-a NAME) is the generated input.
-  for i in "${!args[@]}"; do
-    if [ "${args[i]}" = -a ]; then args[i + 1]=$1; fi
-  done
-  shift
-  args+=("$@" --joblog "$tmp/jobs" "$prog")
-}
+# The number of jobs that the last run of $cmd started, from its joblog.
+jobs_run() { echo $(($(wc -l <"$tmp/jobs") - 1)); }
 
-# One recipe, $1 the line from the README, the rest its words after
-# "parallel" as the test runs them. Sets fail=1 on a failure.
+# One recipe: $1 as the README gives it, $2 its status on a fault, $3 when
+# to trust its output. Sets fail=1 on a failure.
 try() {
-  local line=$1 w prog='' opts=() why blocks answers in bad want size n mid
-  shift
-  for w in "$@"; do
-    if [ -n "$prog" ]; then break; fi
-    case $w in
-    fracrank | treekids | commonseq | nameratio | bitxor | dieroll) prog=$w ;;
-    *) opts+=("$w") ;;
-    esac
-  done
-  if [ -z "$prog" ] || ! declare -F "gen_$prog" >/dev/null; then
+  local line=$1 want=$2 trust=$3 prog cmd from to in why n
+  prog=$(grep -o -w -E 'fracrank|treekids|commonseq|nameratio|bitxor|dieroll' \
+    <<<"$line" | head -n 1)
+  if ! declare -F "gen_$prog" >/dev/null || ! read -r from to < <(files "$prog"); then
     echo "FAIL: no input to try this recipe on: $line"
     fail=1
     return
   fi
+  dir=$tmp/run
   in=$tmp/$prog.in
   "gen_$prog" >"$in"
+  # Every run keeps a joblog; with --pipe, blocks of 20 kB make many.
+  cmd=${line/parallel /parallel --joblog $tmp/jobs }
+  if [[ " $cmd " == *" --pipe "* ]]; then
+    cmd=${cmd/parallel /parallel --block 20k }
+  fi
+  if [ -n "$remote" ]; then cmd=${cmd/ -S $hosts_shown / -S $hosts }; fi
 
-  # Valid input in blocks of 2 kB: the output of one process.
+  # Valid input: the output of one process.
   run_one "$in"
-  answers=$(wc -l <"$tmp/one.out")
-  recipe_args "$in" --block 2k
-  run_parallel "$in" "${args[@]}"
-  blocks=$(($(wc -l <"$tmp/jobs") - 1))
+  run_recipe "$in"
   why=
   if [ $one != 0 ] || [ -s "$tmp/one.err" ]; then
     why="one process: status $one, $(head -c 300 "$tmp/one.err")"
-  elif [ "$answers" -lt 500 ]; then
-    why="one process gave only $answers answers"
-  elif [ $par != 0 ] || [ -s "$tmp/par.err" ]; then
-    why="parallel: status $par, $(head -c 300 "$tmp/par.err")"
-  elif [ "$blocks" -lt 4 ]; then
-    why="the input made only $blocks blocks"
-  elif ! cmp "$tmp/one.out" "$tmp/par.out"; then
+  elif [ "$(wc -l <"$tmp/one.out")" -lt 2000 ]; then
+    why="one process gave only $(wc -l <"$tmp/one.out") answers"
+  elif [ $status != 0 ] || [ -s "$tmp/err" ]; then
+    why="status $status, $(head -c 300 "$tmp/err")"
+  elif [ "$(jobs_run)" -lt 4 ]; then
+    why="the input made only $(jobs_run) jobs"
+  elif ! cmp "$tmp/one.out" "$dir/$to"; then
     why="the outputs differ"
-    diff "$tmp/one.out" "$tmp/par.out" | head -n 10 || true
+    diff "$tmp/one.out" "$dir/$to" | head -n 10 || true
   elif [ -n "$remote" ] && ! cut -f 2 "$tmp/jobs" | grep -qx "$remote"; then
     why="no block went to $remote"
+  elif [ -n "$(ls -A "$TMPDIR")" ]; then
+    why="it leaves $(ls -A "$TMPDIR" | head -n 3) in TMPDIR"
   fi
   if [ -n "$why" ]; then
     echo "FAIL: $line: $why"
     fail=1
     return
   fi
-  echo "ok: $line: $answers answers, the same from $blocks blocks"
+  echo "ok: $line: $(wc -l <"$tmp/one.out") answers, the same from" \
+    "$(jobs_run) jobs"
 
-  # A full disk: parallel may not notice (see the README), but cat after it
-  # does, and the pipe then fails.
+  # A full disk: the recipe fails, or where the table asks for room on the
+  # disk, it fails once its output goes through cat.
   if [ -w /dev/full ]; then
+    rm -rf "$dir" && mkdir "$dir" && cp "$in" "$dir/$from"
+    ln -s /dev/full "$dir/$to.full"
     set +e
-    parallel "${args[@]}" <"$in" >/dev/full 2>"$tmp/par.err"
-    par=$?
-    (set -o pipefail; parallel "${args[@]}" <"$in" | cat >/dev/full) \
+    (cd "$dir" && bash -c "${cmd/> $to/> $to.full}") 2>/dev/null
+    status=$?
+    (cd "$dir" && bash -c "set -o pipefail; ${cmd/> $to/| cat > $to.full}") \
       2>/dev/null
     piped=$?
     set -e
-    if [ $piped = 0 ]; then
-      echo "FAIL: $line | cat, to a full disk: status 0"
+    rm -rf "${TMPDIR:?}"/*
+    if [ $status = 0 ] && [[ $trust != *disk* ]]; then
+      echo "FAIL: $line, to a full disk: status 0"
+      fail=1
+    elif [ $piped = 0 ]; then
+      echo "FAIL: $line, through cat to a full disk: status 0"
       fail=1
     else
-      echo "ok: $line | cat, to a full disk: status $piped" \
-        "(parallel alone: status $par, $(wc -l <"$tmp/par.err") lines" \
-        "on standard error)"
+      echo "ok: $line, to a full disk: status $status, through cat $piped"
     fi
   fi
 
-  # A fault in the middle line, with the recipe's own blocks: the input
-  # repeated until it holds four and a half of them. With --pipe the status
-  # depends on whether the program stops before it has read its whole block,
-  # so the blocks must be larger than what it reads at once.
-  bad=$(bad_line "$prog")
-  if [ -z "$bad" ]; then
-    echo "ok: $line: $prog takes every input, so no fault to try"
-    return
+  # A fault in the middle line, with the recipe's own pieces or blocks: the
+  # input as it is makes five pieces of 2000 lines; with --pipe it is
+  # repeated until it holds four and a half blocks of 1 MB, as the status
+  # then depends on whether the program stops before it has read its whole
+  # block, so the blocks must be larger than what it reads at once.
+  if [[ " $line " == *" --pipe "* ]]; then
+    : >"$tmp/big.in"
+    while [ "$(stat -c %s "$tmp/big.in")" -lt $((1024 * 1024 * 9 / 2)) ]; do
+      cat "$in" >>"$tmp/big.in"
+      echo >>"$tmp/big.in" # each copy begins on a line of its own
+    done
+    mv "$tmp/big.in" "$in"
   fi
-  size=0
-  if [[ " ${opts[*]} " == *" --block "* ]]; then
-    size=$(sed 's/.* --block \([^ ]*\) .*/\1/' <<<" ${opts[*]} ")
-  elif [[ " ${opts[*]} " != *" --pipe-part "* ]]; then
-    size=1M
-  fi
-  size=$(numfmt --from=iec "${size^^}")
-  : >"$tmp/big.in"
-  while [ "$(stat -c %s "$tmp/big.in")" -lt $((size * 9 / 2)) ] ||
-    ! [ -s "$tmp/big.in" ]; do
-    cat "$in" >>"$tmp/big.in"
-    # Each copy begins on a line of its own.
-    if [ -n "$(tail -c 1 "$in")" ]; then echo >>"$tmp/big.in"; fi
-  done
-  mid=$(($(wc -l <"$tmp/big.in") / 2))
-  awk -v n="$mid" -v bad="$bad" 'NR == n { $0 = bad } 1' "$tmp/big.in" \
-    >"$in"
-  want="1 141"
-  if [[ " ${opts[*]} " == *" --pipe-part "* ]]; then want=1; fi
+  n=$(($(wc -l <"$in") / 2))
+  awk -v n="$n" -v bad="$(bad_line "$prog")" 'NR == n { $0 = bad } 1' \
+    "$in" >"$tmp/bad.in"
+  mv "$tmp/bad.in" "$in"
+  cmd=${cmd/--block 20k /}
   run_one "$in"
-  recipe_args "$in"
-  run_parallel "$in" "${args[@]}"
-  blocks=$(($(wc -l <"$tmp/jobs") - 1))
+  run_recipe "$in"
+  [ -e "$dir/$to" ] || : >"$dir/$to"
   n=$(stat -c %s "$tmp/one.out")
-  if [ "$(stat -c %s "$tmp/par.out")" -lt "$n" ]; then
-    n=$(stat -c %s "$tmp/par.out")
-  fi
+  if [ "$(stat -c %s "$dir/$to")" -lt "$n" ]; then n=$(stat -c %s "$dir/$to"); fi
   why=
   if [ $one != 1 ] || [ "$(wc -l <"$tmp/one.err")" != 1 ]; then
     why="one process: status $one, $(head -c 300 "$tmp/one.err")"
-  elif [[ " $want " != *" $par "* ]]; then
-    why="parallel: status $par, not ${want// / or }"
-  elif ! grep -q '^parallel: This job failed:' "$tmp/par.err"; then
-    why="parallel does not say that a block failed: $(head -c 300 "$tmp/par.err")"
-  elif ! cmp -n "$n" "$tmp/one.out" "$tmp/par.out"; then
+  elif [[ " ${want// or / } " != *" $status "* ]]; then
+    why="status $status, not $want"
+  elif ! grep -q "^parallel: This job failed:" "$tmp/err"; then
+    why="parallel does not say that a job failed: $(head -c 300 "$tmp/err")"
+  elif ! cmp -n "$n" "$tmp/one.out" "$dir/$to"; then
     why="the output does not begin as that of one process"
+  elif [ -n "$(ls -A "$TMPDIR")" ]; then
+    why="it leaves $(ls -A "$TMPDIR" | head -n 3) in TMPDIR"
   fi
   if [ -n "$why" ]; then
-    echo "FAIL: $line, a fault on line $mid of $(stat -c %s "$in") bytes: $why"
+    echo "FAIL: $line, a fault on line $(($(wc -l <"$in") / 2)):" \
+      "$why"
     fail=1
   else
-    echo "ok: $line, a fault on line $mid of $(stat -c %s "$in") bytes:" \
-      "status $par, $blocks blocks in the joblog," \
-      "$(wc -l <"$tmp/par.out") answers" \
-      "where one process gives $(wc -l <"$tmp/one.out")"
+    echo "ok: $line, a fault on line $(($(wc -l <"$in") / 2)) of" \
+      "$(wc -l <"$in") lines: status $status, $(jobs_run) jobs," \
+      "$(wc -l <"$dir/$to") answers where one process gives" \
+      "$(wc -l <"$tmp/one.out")"
   fi
 }
 
@@ -354,38 +304,37 @@ EOF
   fi
 }
 
-recipes=$(awk '/^## /{on = $0 == "## Large inputs"} on && /^    parallel /' \
-  "$readme")
+# The table's rows whose recipe calls parallel: recipe, status on a fault,
+# when to trust the output, split by tabs.
+recipes=$(awk -F' *[|] *' '/^## / { on = $0 == "## More cores" }
+  on && $3 ~ /^`.*parallel .*`$/ {
+    gsub(/^`|`$/, "", $3); print $3 "\t" $4 "\t" $5
+  }' "$readme")
 if [ -z "$recipes" ]; then
-  echo "FAIL: no recipe found under \"## Large inputs\" in $readme"
+  echo "FAIL: no recipe found under \"## More cores\" in $readme"
   exit 1
 fi
 
 fail=0
-remote='' ssh_recipe=
-while read -r line; do
-  read -ra words <<<"$line"
+remote='' ssh=
+while IFS=$'\t' read -r line want trust; do
   if [[ " $line " == *" -S "* ]]; then
-    ssh_recipe=$line
+    ssh=$line$'\t'$want$'\t'$trust
     continue
   fi
-  try "$line" "${words[@]:1}"
+  try "$line" "$want" "$trust"
 done <<<"$recipes"
 
 # The recipe with -S, its machines replaced by this one (":", where the
 # README names it) and the test's sshd.
-if [ -z "$ssh_recipe" ]; then
-  echo "FAIL: no recipe with -S found under \"## Large inputs\" in $readme"
+if [ -z "$ssh" ]; then
+  echo "FAIL: no recipe with -S found under \"## More cores\" in $readme"
   fail=1
 elif remote=filters-test-sshd && start_sshd; then
-  read -ra words <<<"$ssh_recipe"
-  for i in "${!words[@]}"; do
-    if [ "${words[i]}" = -S ]; then
-      hosts=$remote
-      if [[ ",${words[i + 1]}," == *,:,* ]]; then hosts=":,$remote"; fi
-      words[i + 1]=$hosts
-    fi
-  done
-  try "$ssh_recipe, as -S $hosts" "${words[@]:1}"
+  IFS=$'\t' read -r line want trust <<<"$ssh"
+  hosts_shown=$(sed 's/.* -S \([^ ]*\) .*/\1/' <<<"$line")
+  hosts=$remote
+  if [[ ",$hosts_shown," == *,:,* ]]; then hosts=":,$remote"; fi
+  try "$line" "$want" "$trust"
 fi
 exit $fail

@@ -24,8 +24,8 @@ KERNEL void readseq(tokens<L> &io, long item, int *seq, int n, const char *name,
   static bool seen[1010];
   for (int i = 0; i < n; i++) {
     if (!io.next())
-      fail(io, io.line(), item, "input ends before the %d labels of the %s", n,
-           name);
+      fail(io, io.line(), item, "input ends before the %d label%s of the %s", n,
+           n == 1 ? "" : "s", name);
     int v;
     int r = io.num(1, n, &v);
     if (r == notnum)

@@ -137,6 +137,8 @@ TEST(Treekids, RejectsBadInput) {
       {"-2147483649", "", "treekids: line 1: case 1: the node count \"-2147483649\"" + range, 1},
       {"1 1 1\n1009\n", "1:\n", "treekids: line 2: case 2: input ends before the 1009 labels of the breadth-first order\n", 1},
       {"3\n1 2 3\n1 2", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
+      {"1 1 1\n1\n", "1:\n", "treekids: line 2: case 2: input ends before the 1 label of the breadth-first order\n", 1},
+      {"1\n1\n\n", "", "treekids: line 2: case 1: input ends before the 1 label of the pre-order\n", 1},
       {"3\n1 2 3\n1 2\n\n", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
       {"3\n1 2 x\n", "", "treekids: line 2: case 1: expected a label from 1 to 3, found \"x\"\n", 1},
       {"3\n1 2 3\n1 2 3x\n", "", "treekids: line 3: case 1: expected a label from 1 to 3, found \"3x\"\n", 1},
