@@ -8,14 +8,11 @@
 
 namespace {
 
-const size_t most = 1 << 16, blocks = most / 64;
+const size_t most = chunk::most, blocks = most / 64;
 
-// The chunk last read, its masks (see chunk in read.hpp), and the line feeds
-// before each of its blocks, for lineat().
-alignas(64) unsigned char buf[most + 64];
-size_t len, used;
-uint64_t ws[blocks + 2] = {~0ULL, 1}, nl[blocks + 1] = {1},
-                     nul[blocks + 1] = {1};
+// The chunk last read, with its masks, and the line feeds before each of its
+// blocks, for lineat().
+chunk in = {{' '}, 0, 0, {~0ULL, 1}, {1}, {1}};
 uint32_t cum[blocks + 1];
 long base = 1; // the line of the chunk's first byte
 
@@ -107,9 +104,9 @@ template <int L> KERNEL void classify(const unsigned char *p, size_t nb) {
         l |= eq(x, '\n') << i;
         z |= eq(x, 0) << i;
       }
-      ws[k + 1] = s;
-      nl[k] = l;
-      nul[k] = z;
+      in.ws[k + 1] = s;
+      in.nl[k] = l;
+      in.nul[k] = z;
       cum[k] = lines;
       lines += static_cast<uint32_t>(__builtin_popcountll(l));
     }
@@ -127,29 +124,30 @@ PER_LEVEL(classifiers, classify);
 
 } // namespace
 
-template <int L> chunk fill() {
-  base += cum[used];
-  if (len > 0)
-    ws[0] = space(buf[len - 1]) ? ~0ULL : 0;
-  len = readin(buf, most);
-  memset(buf + len, ' ', 64);
-  used = VECTOR_LEVELS && L != plain ? (len + 63) / 64 : 0;
-  classifiers[L](buf, used);
-  ws[used + 1] = nl[used] = nul[used] = 1;
-  return {buf, len, used, ws, nl, nul};
+chunk *inchunk() { return &in; }
+
+template <int L> void fill() {
+  base += cum[in.blocks];
+  if (in.n > 0)
+    in.ws[0] = space(in.p[in.n - 1]) ? ~0ULL : 0;
+  in.n = readin(in.p, most);
+  memset(in.p + in.n, ' ', 64);
+  in.blocks = VECTOR_LEVELS && L != plain ? (in.n + 63) / 64 : 0;
+  classifiers[L](in.p, in.blocks);
+  in.ws[in.blocks + 1] = in.nl[in.blocks] = in.nul[in.blocks] = 1;
 }
 
-template chunk fill<plain>();
-template chunk fill<sse4>();
-template chunk fill<avx2>();
-template chunk fill<avx512>();
+template void fill<plain>();
+template void fill<sse4>();
+template void fill<avx2>();
+template void fill<avx512>();
 
 long lineat(size_t i) {
   uint64_t below = (1ULL << (i & 63)) - 1;
   long n = base + cum[i >> 6];
   // a loop, not __builtin_popcountll(), which outside the kernels would link
   // libgcc_s into every program
-  for (uint64_t m = nl[i >> 6] & below; m; m &= m - 1)
+  for (uint64_t m = in.nl[i >> 6] & below; m; m &= m - 1)
     n++;
   return n;
 }

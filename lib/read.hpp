@@ -27,23 +27,28 @@ KERNEL bool space(int c) {
   return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
-// A chunk as the readers see it: bytes [0, n) of p, then 64 bytes of ' ',
-// so that 32 bytes may be loaded from any byte of the chunk. On a vector
-// level, bit i of word k of a mask stands for byte 64k + i: ws[k + 1] marks
-// white space (ws[0] in its top bit the byte before the chunk, on every
-// level), nl[k] line feeds and nul[k] zero bytes; one more word after the
-// last block has bit 0 set in each, which ends every scan there.
+// The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that 32
+// bytes may be loaded from any byte of the chunk. On a vector level, bit i
+// of word k of a mask stands for byte 64k + i: ws[k + 1] marks white space
+// (ws[0] in its top bit the byte before the chunk, on every level), nl[k]
+// line feeds and nul[k] zero bytes; one more word after the last block has
+// bit 0 set in each, which ends every scan there. There is one, in read.cpp;
+// a reader holds its address, the one register that the chunk costs a loop.
 struct chunk {
-  unsigned char *p;
+  static const size_t most = 1 << 16;
+  alignas(64) unsigned char p[most + 64];
   size_t n;      // 0 at the end of the input
   size_t blocks; // the blocks of 64 bytes classified (none on the plain level)
-  const uint64_t *ws, *nl, *nul;
+  uint64_t ws[most / 64 + 2], nl[most / 64 + 1], nul[most / 64 + 1];
 };
+
+// The chunk, empty before the first read.
+chunk *inchunk();
 
 // Reads the next chunk of standard input and classifies it at level L. A
 // failed read stops the program with its errno; the answers due must have
 // been written out (drain()) before, since the read may wait.
-template <int L> chunk fill();
+template <int L> void fill();
 
 // The line of byte i of the chunk last read, on a vector level.
 long lineat(size_t i);
@@ -144,30 +149,27 @@ KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 // next() goes to the next token, which the other calls then ask about. The
 // answers of the loop go out through the `out` it is.
 template <int L> class tokens : public out {
-  chunk c{};
+  chunk *const c = inchunk();
   size_t at = 0;     // the token's first byte
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
-  size_t from = 0;   // plain level: where next() goes on,
-  bool edge = true;  // whether a token may begin there,
-  long pline = 1;    // and the line of that byte
-  long tline = 1;    // the token's line, once its chunk is gone
+  size_t from = 0;   // plain level: where next() goes on, in or after a token
+  long tline = 1;    // the token's line (vector levels: once its chunk is gone)
   bool here = false; // whether the token lies in chunk c (vector levels)
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
   KERNEL uint64_t starts(size_t k) const {
-    return ~c.ws[k + 1] & (c.ws[k + 1] << 1 | c.ws[k] >> 63);
+    return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
 
   // Makes next() look for tokens that begin at or after byte p.
   KERNEL void seek(size_t p) {
     if constexpr (L == plain) {
       from = p;
-      edge = p == 0 ? c.ws[0] != 0 : space(c.p[p - 1]);
     } else {
       blk = p >> 6;
-      pend = blk < c.blocks ? starts(blk) & ~0ULL << (p & 63) : 0;
+      pend = blk < c->blocks ? starts(blk) & ~0ULL << (p & 63) : 0;
     }
   }
 
@@ -178,46 +180,46 @@ template <int L> class tokens : public out {
         here = false;
       }
     flush(); // the answers made so far reach the kernel before a wait
-    c = fill<L>();
+    fill<L>();
     at = 0;
     seek(0);
-    return c.n > 0;
+    return c->n > 0;
   }
 
   KERNEL bool plainnext() {
     size_t p = from;
+    while (!space(c->p[p])) // the rest of the last token: the padding stops it
+      p++;
+    long feeds = 0; // between the last token and this one
     for (;;) {
-      if (!edge)
-        while (!space(c.p[p])) // the padding stops this
-          p++;
-      long feeds = 0; // counted apart from pline, in a register
-      for (; p < c.n && space(c.p[p]); p++)
-        feeds += c.p[p] == '\n';
-      pline += feeds;
-      if (p < c.n)
+      for (; p < c->n && space(c->p[p]); p++)
+        feeds += c->p[p] == '\n';
+      if (p < c->n)
         break;
-      if (!refill()) // which sets `edge` from the chunk's last byte
+      if (!refill())
         return false;
       p = 0;
+      if (!c->ws[0]) // the last chunk ended inside a token, which goes on
+        while (!space(c->p[p]))
+          p++;
     }
     at = from = p;
-    edge = false;
-    tline = pline;
+    tline += feeds;
     return true;
   }
 
-  // The end of the token: its first white space, or c.n at the chunk's end.
+  // The end of the token: its first white space, or c->n at the chunk's end.
   KERNEL size_t end() {
     if constexpr (L == plain) {
       size_t p = at;
-      while (!space(c.p[p]))
+      while (!space(c->p[p]))
         p++;
       return from = p; // where next() may go on
     } else {
       size_t k = at >> 6;
-      uint64_t m = c.ws[k + 1] & ~0ULL << (at & 63);
+      uint64_t m = c->ws[k + 1] & ~0ULL << (at & 63);
       while (!m)
-        m = c.ws[++k + 1];
+        m = c->ws[++k + 1];
       return place(k, m);
     }
   }
@@ -231,7 +233,7 @@ public:
     if constexpr (L == plain)
       return plainnext();
     while (!pend) {
-      if (++blk < c.blocks)
+      if (++blk < c->blocks)
         pend = starts(blk);
       else if (!refill())
         return false;
@@ -243,7 +245,7 @@ public:
   }
 
   // The token's first byte.
-  KERNEL unsigned char first() const { return c.p[at]; }
+  KERNEL unsigned char first() const { return c->p[at]; }
 
   // The line on which the token begins (after next() gave false, the line
   // of the last token).
@@ -261,9 +263,9 @@ public:
     keepnew();
     for (;;) {
       size_t e = end();
-      keep(c.p + at, e - at);
+      keep(c->p + at, e - at);
       at = e;
-      if (e < c.n || !refill())
+      if (e < c->n || !refill())
         break;
     }
     seek(at);
@@ -279,7 +281,7 @@ public:
   template <class T> KERNEL int num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
-    if (e < c.n && e - at <= 16 && digits<L>(c.p + at, e - at, &x) &&
+    if (e < c->n && e - at <= 16 && digits<L>(c->p + at, e - at, &x) &&
         static_cast<long long>(x) >= static_cast<long long>(lo) &&
         x <= static_cast<unsigned long long>(hi)) {
       *v = static_cast<T>(x);
@@ -323,7 +325,7 @@ struct piece {
 // zero byte, and skip() passes the rest of a line after a zero byte. The
 // answers of the loop go out through the `out` it is.
 template <int L> class lines : public out {
-  chunk c{};
+  chunk *const c = inchunk();
   size_t at = 0;      // the next byte
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
@@ -332,41 +334,41 @@ template <int L> class lines : public out {
 
   KERNEL bool refill() {
     flush(); // the answers made so far reach the kernel before a wait
-    c = fill<L>();
+    fill<L>();
     at = 0;
     lblk = 0;
     if constexpr (L != plain)
-      lpend = c.nl[0] | c.nul[0];
-    return c.n > 0;
+      lpend = c->nl[0] | c->nul[0];
+    return c->n > 0;
   }
 
-  // The first line feed or zero byte at or after `at`, or c.n. On a vector
+  // The first line feed or zero byte at or after `at`, or c->n. On a vector
   // level one bit scan, from one line end to the next: `at` only ever moves
   // to one past the end found last.
   KERNEL size_t lineend() {
     if constexpr (L == plain) {
-      const unsigned char *s = c.p + at;
-      auto l = static_cast<const unsigned char *>(memchr(s, '\n', c.n - at));
-      size_t e = l ? static_cast<size_t>(l - c.p) : c.n;
+      const unsigned char *s = c->p + at;
+      auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
+      size_t e = l ? static_cast<size_t>(l - c->p) : c->n;
       auto z = static_cast<const unsigned char *>(memchr(s, 0, e - at));
-      return z ? static_cast<size_t>(z - c.p) : e;
+      return z ? static_cast<size_t>(z - c->p) : e;
     } else {
       while (!lpend) {
-        if (lblk >= c.blocks) // the end word has been handed out
-          return c.n;
+        if (lblk >= c->blocks) // the end word has been handed out
+          return c->n;
         lblk++;
-        lpend = c.nl[lblk] | c.nul[lblk];
+        lpend = c->nl[lblk] | c->nul[lblk];
       }
       size_t p = place(lblk, lpend);
       lpend &= lpend - 1;
-      return p < c.n ? p : c.n;
+      return p < c->n ? p : c->n;
     }
   }
 
 public:
   // Begins a line; false when no byte is left.
   KERNEL bool open() {
-    if (at == c.n && !refill())
+    if (at == c->n && !refill())
       return false;
     start = ln;
     return true;
@@ -374,13 +376,13 @@ public:
 
   // The next piece of the line.
   KERNEL piece next() {
-    if (at == c.n && !refill())
-      return {c.p, 0, ended};
+    if (at == c->n && !refill())
+      return {c->p, 0, ended};
     size_t e = lineend();
-    piece s{c.p + at, e - at, cut};
+    piece s{c->p + at, e - at, cut};
     at = e;
-    if (e < c.n) {
-      s.end = c.p[e] == '\n' ? linefeed : zerobyte;
+    if (e < c->n) {
+      s.end = c->p[e] == '\n' ? linefeed : zerobyte;
       ln += s.end == linefeed;
       at++;
     }
