@@ -19,17 +19,20 @@ char *ohand(char *o) {
   return block;
 }
 
-char *drain(out w) {
-  if (w.held)
-    w.outu(w.due, '\n');
-  ohand(w.o);
+char *drain(char *o, long due) {
+  if (due >= 0) { // a writer leaves room for one more number
+    out w{o, o, -1};
+    w.outu(static_cast<unsigned>(due), '\n');
+    o = w.o;
+  }
+  ohand(o);
   if (fflush(stdout) != 0)
     writefail();
   return block;
 }
 
 int finish(out w) {
-  drain(w);
+  drain(w.o, w.due);
   if (ferror(stdout))
     writefail();
   return 0;

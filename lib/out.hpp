@@ -23,8 +23,7 @@ char *ohand(char *o);
 struct out {
   char *o = oblock();            // the next free byte of the block
   char *lim = o + osize - oroom; // o beyond this: hand the block over
-  unsigned due = 0;              // the answer held back, if `held`
-  bool held = false;
+  long due = -1;                 // the answer held back, or -1
 
   void outc(char c);
   void outl(const char *s, size_t n);
@@ -38,21 +37,19 @@ struct out {
   // before: so that a program can work out an answer while it reads the
   // next case (bitxor). drain() writes it.
   KERNEL void hold(unsigned v) {
-    if (held)
-      outu(due, '\n');
+    if (due >= 0)
+      outu(static_cast<unsigned>(due), '\n');
     due = v;
-    held = true;
   }
 };
 
-// Writes the answers made so far (the one held back last) out to the
-// kernel, and returns the block's first byte, where w goes on writing with
-// nothing held back.
-char *drain(out w);
+// Writes the answers in the block up to o, and then `due` unless it is -1,
+// out to the kernel, and returns the block's first byte.
+char *drain(char *o, long due);
 
 KERNEL void out::flush() {
-  o = drain(*this);
-  held = false;
+  o = drain(o, due);
+  due = -1;
 }
 
 // Writes the answers that are left and checks standard output: returns
@@ -103,9 +100,9 @@ inline constexpr digitquads quads;
 // The number of decimal digits of v, from the count of its binary digits:
 // 1233 / 4096 is just above log10(2), which gives the count or one more.
 KERNEL int decimals(unsigned v) {
-  constexpr unsigned ten[10] = {0,         10,        100,     1000,
-                                10000,     100000,    1000000, 10000000,
-                                100000000, 1000000000};
+  static constexpr unsigned ten[10] = {0,         10,        100,     1000,
+                                       10000,     100000,    1000000, 10000000,
+                                       100000000, 1000000000};
   int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
   return t + (v >= ten[t]);
 }

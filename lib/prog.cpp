@@ -35,7 +35,7 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
 }
 
 void fail(out w, long at, long item, const char *fmt, ...) {
-  drain(w);
+  drain(w.o, w.due);
   fprintf(stderr, "%s: line %ld: %s %ld: ", name, at, word, item);
   va_list ap;
   va_start(ap, fmt);
