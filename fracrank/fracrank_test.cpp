@@ -96,7 +96,7 @@ TEST(Fracrank, RejectsRankBeyondBound) {
   // clang-format off
   check(PROGRAM,
         {
-            {"1 1\n1\n2\n", "1/1\n", "fracrank: line 3: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
+            {"1 1\n1\n2\n", "1/1\n", "fracrank: line 3: query 2: rank 2 is beyond the 1 fraction that bound 1 admits\n", 1},
             {"0 1\n", "", "fracrank: line 1: query 1: rank 1 is beyond the 0 fractions that bound 0 admits\n", 1},
             {"-7 3\n", "", "fracrank: line 1: query 1: rank 3 is beyond the 0 fractions that bound -7 admits\n", 1},
             {"999 303793\n", "", "fracrank: line 1: query 1: rank 303793 is beyond the 303792 fractions that bound 999 admits\n", 1},
@@ -122,7 +122,7 @@ TEST(Fracrank, ChunkBoundaries) {
                  {at(k - 1, "\nx", ' '), "", "fracrank: line 2: query 1: expected an integer as the bound, found \"x\"\n", 1},
                  {at(k, "\nx", ' '), "", "fracrank: line 2: query 1: expected an integer as the bound, found \"x\"\n", 1},
                  {at(k + 5, "7"), "", "fracrank: line 65542: query 1: input ends before the rank\n", 1},
-                 {"1 1\n" + at(k, "1 2\n"), "1/1\n", "fracrank: line 65538: query 2: rank 2 is beyond the 1 fractions that bound 1 admits\n", 1},
+                 {"1 1\n" + at(k, "1 2\n"), "1/1\n", "fracrank: line 65538: query 2: rank 2 is beyond the 1 fraction that bound 1 admits\n", 1},
              });
   // clang-format on
 }
