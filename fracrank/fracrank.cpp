@@ -63,12 +63,13 @@ void gen(link *p, link *q) {
 // walk counts many denominators at once instead of following one pointer and
 // taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
 // the denominators are padded with `pad`, which no bound admits, up to a
-// whole number of chunks.
+// whole number of chunks; `ahead` more are only ever prefetched.
 const int fractions = 304192; // Euler's totient summed from 1 to 1000
 const int chunk = 512;
 const int size = (fractions + chunk - 1) / chunk * chunk;
+const int ahead = 1024;
 const int16_t pad = order + 1;
-alignas(64) int16_t dens[size];
+alignas(64) int16_t dens[size + ahead];
 int16_t nums[size];
 
 void copy(const link *p) {
@@ -83,18 +84,27 @@ void copy(const link *p) {
 
 #if VECTOR_LEVELS
 // count() below for AVX-512: a compare of 32 denominators gives a mask of 32
-// bits, which are counted; two instructions where the loop takes three.
+// bits, which are counted; two instructions where the loop takes three. Two
+// sums, so that neither waits for the other's last add; and the lines `ahead`
+// denominators on are asked for early, which the processor's own prefetch
+// does too late to keep up with this loop.
 AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
   __m512i t = _mm512_set1_epi16(top);
-  int c = 0;
-  for (int k = 0; k < n; k += 32)
+  int c = 0, e = 0;
+  for (int k = 0; k < n; k += 64) {
+    _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead + 32),
+                 _MM_HINT_T0);
     c += __builtin_popcount(
         _mm512_cmplt_epi16_mask(_mm512_load_si512(d + k), t));
-  return c;
+    e += __builtin_popcount(
+        _mm512_cmplt_epi16_mask(_mm512_load_si512(d + k + 32), t));
+  }
+  return c + e;
 }
 #endif
 
-// How many of the n denominators from d (n a multiple of 32, and at most
+// How many of the n denominators from d (n a multiple of 64, and at most
 // 2048) are below top.
 template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
 #if VECTOR_LEVELS
@@ -119,7 +129,7 @@ template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
 // below top until the rank-th (rank at least 1): returns its position, or
 // `size` when there are fewer, with `rank` lowered by those there are. The
 // walk counts whole chunks, with no test inside one, until the chunk that
-// holds the answer; then that chunk's blocks of 32; then that block's
+// holds the answer; then that chunk's blocks of 64; then that block's
 // denominators one at a time.
 template <int L> KERNEL int walk(int16_t top, int &rank) {
   int i = 0;
@@ -128,7 +138,7 @@ template <int L> KERNEL int walk(int16_t top, int &rank) {
     rank -= c;
   if (i == size)
     return i;
-  for (int c; (c = count<L>(dens + i, 32, top)) < rank; i += 32)
+  for (int c; (c = count<L>(dens + i, 64, top)) < rank; i += 64)
     rank -= c;
   for (;; i++)
     if (dens[i] < top && --rank == 0)
