@@ -140,9 +140,11 @@ template <int L> KERNEL int walk(int16_t top, int &rank) {
     return i;
   for (int c; (c = count<L>(dens + i, 64, top)) < rank; i += 64)
     rank -= c;
-  for (;; i++)
-    if (dens[i] < top && --rank == 0)
+  for (;; i++) {
+    rank -= dens[i] < top; // with no branch on the denominator to guess
+    if (rank == 0)
       return i;
+  }
 }
 
 // A denominator is at most the bound when it is below `top`, the bound plus
