@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -161,9 +162,9 @@ std::vector<int> admitted() {
   return n;
 }
 
-// Random queries, and the ranks around the places where the walk changes
-// step (every 512 and every 32 fractions of the whole chain, at bound 1000),
-// on the program and on each of its builds per level.
+// Random queries, and ranks where the walk changes step, at bound 1000: every
+// 32nd fraction of the whole chain, and those either side of every 512th. On
+// the program and on each of its builds per level.
 TEST(Fracrank, MatchesFareyRecurrence) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -220,15 +221,16 @@ TEST(Fracrank, LevelsAgree) {
   const long long edges[] = {
       INT_MIN, INT_MIN + 1, -1000, -1,  0,   1,    2,    3,           31,
       32,      33,          511,   512, 999, 1000, 1001, INT_MAX - 1, INT_MAX};
-  std::string valid, some;
+  std::string valid;
   for (int i = 0; i < 1500; i++) {
     int bound = pick(1, 1200);
     valid += query(bound, pick(1, admits(bound)));
     if (i % 40 == 0) // a rank of 0 or less, with any bound
-      valid += query(i % 80 ? pick(-5, 1500) : edges[i / 80 % 18],
+      valid += query(i % 80 ? pick(-5, 1500) : edges[i / 80 % std::size(edges)],
                      i % 120 ? -pick(0, 2) : INT_MIN);
   }
-  some = valid.substr(0, valid.find('\n', 2000) + 1); // answers before a fault
+  // Some answers, then a query that ends the run.
+  const std::string some = valid.substr(0, valid.find('\n', 2000) + 1);
   for (int bound = 1; bound <= 1000; bound++)
     valid += query(bound, n[bound]);
   for (long long bound : edges)
