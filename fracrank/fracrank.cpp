@@ -165,13 +165,13 @@ template <int L> KERNEL void loop() {
       fail(tokline, "input ends before the rank");
     if (rank > 0) {
       int left = rank;
-      int at = walk<L>(top(bound), left);
-      if (at == size) {
+      int pos = walk<L>(top(bound), left);
+      if (pos == size) {
         int n = rank - left;
         fail(tokline, "rank %d is beyond the %d %s that bound %d admits", rank,
              n, n == 1 ? "fraction" : "fractions", bound);
       }
-      found = at;
+      found = pos;
     }
     outu(static_cast<unsigned>(nums[found]), '/');
     outu(static_cast<unsigned>(dens[found]), '\n');
