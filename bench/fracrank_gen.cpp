@@ -1,6 +1,7 @@
-// Inputs for fracrank: no queries at all (the chain's construction alone), and
-// 10,000 random valid queries. The listing counts the nodes that the queries
-// step over, which is each answer's position in the full chain.
+// Inputs for fracrank: no queries at all (the chain's construction alone,
+// which bench/run takes away from the time per query of the other input), and
+// 10,000 random valid queries: bounds from 1 to 1200, each rank drawn evenly
+// from those that its bound admits.
 #include <cstdio>
 #include <cstring>
 #include <random>
@@ -8,41 +9,29 @@
 
 namespace {
 
-struct frac {
-  int num, den;
-};
-
-// All reduced fractions in (0, 1] with denominators up to 1000, ascending.
-std::vector<frac> farey() {
-  std::vector<frac> v;
-  int a = 0, b = 1, c = 1, d = 1000;
-  while (c <= 1000) {
-    int k = (1000 + b) / d;
-    int e = k * c - a, f = k * d - b;
-    a = c, b = d, c = e, d = f;
-    v.push_back({a, b});
-  }
-  return v;
+// How many fractions in (0, 1] each bound from 0 to 1000 admits: those with
+// denominator d number Euler's totient of d.
+std::vector<int> admitted() {
+  std::vector<int> phi(1001), n(1001);
+  for (int d = 1; d <= 1000; d++)
+    phi[d] = d;
+  for (int p = 2; p <= 1000; p++)
+    if (phi[p] == p)
+      for (int d = p; d <= 1000; d += p)
+        phi[d] -= phi[d] / p;
+  for (int d = 1; d <= 1000; d++)
+    n[d] = n[d - 1] + phi[d];
+  return n;
 }
 
-long long queries(bool print) {
-  std::vector<frac> all = farey();
-  std::vector<std::vector<int>> pos(1001); // positions admitted per bound
-  for (int bound = 1; bound <= 1000; bound++)
-    for (int i = 0; i < int(all.size()); i++)
-      if (all[i].den <= bound)
-        pos[bound].push_back(i + 1);
+void queries() {
+  std::vector<int> n = admitted();
   std::mt19937 rng(1);
-  long long steps = 0;
   for (int q = 0; q < 10000; q++) {
-    int bound = std::uniform_int_distribution<int>(1, 1000)(rng);
-    int n = int(pos[bound].size());
-    int rank = std::uniform_int_distribution<int>(1, n)(rng);
-    steps += pos[bound][rank - 1];
-    if (print)
-      printf("%d %d\n", bound, rank);
+    int bound = std::uniform_int_distribution<int>(1, 1200)(rng);
+    int most = n[bound > 1000 ? 1000 : bound];
+    printf("%d %d\n", bound, std::uniform_int_distribution<int>(1, most)(rng));
   }
-  return steps;
 }
 
 } // namespace
@@ -50,9 +39,9 @@ long long queries(bool print) {
 int main(int argc, char **argv) {
   if (argc < 2) {
     printf("empty 0\n");
-    printf("queries 10000 node %lld\n", queries(false));
+    printf("queries 10000 query 10000\n");
   } else if (strcmp(argv[1], "queries") == 0) {
-    queries(true);
+    queries();
   }
   return 0;
 }

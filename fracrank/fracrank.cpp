@@ -1,6 +1,14 @@
 // fracrank: the rank-th smallest fraction in (0, 1] whose denominator is at
 // most a bound, among the reduced fractions with denominators up to 1000.
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
 #include "read.hpp"
+
+#if VECTOR_LEVELS
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -17,14 +25,27 @@ public:
   void insert(int a, int b);
 };
 
+// A new node a/b followed by `next`. It comes from malloc(), whose failure
+// can be told, and not from new, which would end the run with an uncaught
+// exception (and link the C++ runtime in for that alone).
+link *node(int a, int b, link *next) {
+  void *p = malloc(sizeof(link));
+  if (!p) {
+    fprintf(stderr, "%s: out of memory building the chain of fractions\n",
+            progname());
+    exit(1);
+  }
+  return new (p) link{a, b, next};
+}
+
 // Makes this node 0/1, followed by a new last node 1/1.
 void link::put() {
   num = 0;
   den = 1;
-  next = new link{1, 1, nullptr};
+  next = node(1, 1, nullptr);
 }
 
-void link::insert(int a, int b) { next = new link{a, b, next}; }
+void link::insert(int a, int b) { next = node(a, b, next); }
 
 // Fills in every fraction strictly between the neighbours p and q.
 void gen(link *p, link *q) {
@@ -36,6 +57,131 @@ void gen(link *p, link *q) {
   gen(p, m);
   gen(m, q);
 }
+
+// The queries walk a copy of the chain after 0/1: the same fractions in the
+// same order, in flat arrays of 16-bit numerators and denominators, so that a
+// walk counts many denominators at once instead of following one pointer and
+// taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
+// the denominators are padded with `pad`, which no bound admits, up to a
+// whole number of chunks; `ahead` more are only ever prefetched.
+const int fractions = 304192; // Euler's totient summed from 1 to 1000
+const int chunk = 512;
+const int size = (fractions + chunk - 1) / chunk * chunk;
+const int ahead = 1024;
+const int16_t pad = order + 1;
+alignas(64) int16_t dens[size + ahead];
+int16_t nums[size];
+
+void copy(const link *p) {
+  int n = 0;
+  for (; p && n < fractions; p = p->next, n++) {
+    nums[n] = static_cast<int16_t>(p->num);
+    dens[n] = static_cast<int16_t>(p->den);
+  }
+  for (; n < size; n++)
+    dens[n] = pad;
+}
+
+#if VECTOR_LEVELS
+// count() below for AVX-512: a compare of 32 denominators gives a mask of 32
+// bits, which are counted, where the loop would turn the mask into a vector
+// to add it. Two sums, so that neither waits for the other's last add; and
+// the lines `ahead` denominators on are asked for early, which the
+// processor's own prefetch does too late for this loop. Together they take
+// a quarter less time than the loop.
+AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
+  __m512i t = _mm512_set1_epi16(top);
+  int c = 0, e = 0;
+  for (int k = 0; k < n; k += 64) {
+    _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead + 32),
+                 _MM_HINT_T0);
+    c += __builtin_popcount(
+        _mm512_cmplt_epi16_mask(_mm512_load_si512(d + k), t));
+    e += __builtin_popcount(
+        _mm512_cmplt_epi16_mask(_mm512_load_si512(d + k + 32), t));
+  }
+  return c + e;
+}
+#endif
+
+// How many of the n denominators from d (n a multiple of 64) are below top.
+template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
+#if VECTOR_LEVELS
+  if constexpr (L == avx512)
+    return count512(d, n, top);
+#endif
+  // 32 counts side by side, which the compiler keeps in vector registers.
+  uint16_t lane[32] = {};
+#ifdef __clang__
+#pragma clang loop vectorize(disable) // else 20 times slower with AVX2
+#endif
+  for (int k = 0; k < n; k += 32)
+    for (int j = 0; j < 32; j++)
+      lane[j] += d[k + j] < top;
+  int c = 0;
+  for (int j = 0; j < 32; j++)
+    c += lane[j];
+  return c;
+}
+
+// One query's walk over the copy from its start, counting the denominators
+// below top until the rank-th (rank at least 1): returns its position, or
+// `size` when there are fewer, with `rank` lowered by those there are. The
+// walk counts whole chunks, with no test inside one, until the chunk that
+// holds the answer; then that chunk's blocks of 64; then that block's
+// denominators one at a time.
+template <int L> KERNEL int walk(int16_t top, int &rank) {
+  int i = 0;
+  for (int c; i < size && (c = count<L>(dens + i, chunk, top)) < rank;
+       i += chunk)
+    rank -= c;
+  if (i == size)
+    return i;
+  for (int c; (c = count<L>(dens + i, 64, top)) < rank; i += 64)
+    rank -= c;
+  for (;; i++) {
+    rank -= dens[i] < top; // with no branch on the denominator to guess
+    if (rank == 0)
+      return i;
+  }
+}
+
+// A denominator is at most the bound when it is below `top`, the bound plus
+// one (one compare instruction, where "at most" takes two); a bound above
+// 1000 admits what 1000 does, and one below 0 what 0 does: nothing.
+int16_t top(int bound) {
+  int b = bound < 0 ? 0 : bound > order ? order : bound;
+  return static_cast<int16_t>(b + 1);
+}
+
+// The loop over the queries, compiled once for each vector level. A rank of
+// 0 or less prints the last answer again.
+template <int L> KERNEL int loop() {
+  tokens<L> io;
+  int found = fractions - 1; // 1/1 before any answer
+  int bound, rank;
+  for (long item = 1; io.nextint(item, &bound, "bound"); item++) {
+    if (!io.nextint(item, &rank, "rank"))
+      fail(io, io.line(), item, "input ends before the rank");
+    if (rank > 0) {
+      int left = rank;
+      int pos = walk<L>(top(bound), left);
+      if (pos == size) {
+        int n = rank - left;
+        fail(io, io.line(), item,
+             "rank %d is beyond the %d %s that bound %d admits", rank, n,
+             n == 1 ? "fraction" : "fractions", bound);
+      }
+      found = pos;
+    }
+    io.outu(static_cast<unsigned>(nums[found]), '/');
+    io.outu(static_cast<unsigned>(dens[found]), '\n');
+  }
+  return finish(io);
+}
+
+PER_LEVEL(loops, loop);
 
 const char help[] = R"(usage: fracrank < queries
 Reads pairs of integers, a denominator bound and a rank, and prints for each
@@ -51,34 +197,10 @@ int main(int argc, char **argv) {
 
   link head;
   head.put();
-  link *found = head.next;
   gen(&head, head.next);
+  copy(head.next);
 #ifdef __AFL_HAVE_MANUAL_CONTROL
   __AFL_INIT(); // under the fuzzer, each run starts from the built chain
 #endif
-
-  tokens<plain> io; // the walk, not the reading, takes the time
-  int bound, rank;
-  for (long item = 1; io.nextint(item, &bound, "bound"); item++) {
-    if (!io.nextint(item, &rank, "rank"))
-      fail(io, io.line(), item, "input ends before the rank");
-    // The walk counts the fractions that the bound admits; running off the
-    // end of the chain means the rank is beyond them.
-    link *cur = head.next;
-    int idx = 1;
-    for (; idx <= rank && cur; cur = cur->next)
-      if (cur->den <= bound) {
-        idx++;
-        found = cur;
-      }
-    if (idx <= rank)
-      fail(io, io.line(), item,
-           "rank %d is beyond the %d fraction%s that bound %d admits", rank,
-           idx - 1, idx == 2 ? "" : "s", bound);
-    io.outu(static_cast<unsigned>(found->num));
-    io.outc('/');
-    io.outu(static_cast<unsigned>(found->den));
-    io.outc('\n');
-  }
-  return finish(io);
+  return loops[runlevel()]();
 }

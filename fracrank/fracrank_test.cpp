@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -146,30 +148,131 @@ std::vector<std::pair<int, int>> farey(int n) {
   return v;
 }
 
+std::string query(long long bound, long long rank) {
+  return std::to_string(bound) + " " + std::to_string(rank) + "\n";
+}
+
+// How many fractions each bound from 0 to 1000 admits.
+std::vector<int> admitted() {
+  std::vector<int> n(1001);
+  for (const auto &f : farey(1000))
+    n[f.second]++;
+  for (int d = 1; d <= 1000; d++)
+    n[d] += n[d - 1];
+  return n;
+}
+
+// Random queries, and ranks where the walk changes step, at bound 1000: every
+// 32nd fraction of the whole chain, and those either side of every 512th. On
+// the program and on each of its builds per level.
 TEST(Fracrank, MatchesFareyRecurrence) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   std::vector<std::vector<std::pair<int, int>>> seqs(1001);
+  seqs[1000] = farey(1000);
   std::string in, want;
+  auto add = [&](int bound, int rank) {
+    const auto &f = seqs[bound > 1000 ? 1000 : bound][rank - 1];
+    in += query(bound, rank);
+    want += std::to_string(f.first) + "/" + std::to_string(f.second) + "\n";
+  };
   for (int q = 0; q < 300; q++) {
     int bound = std::uniform_int_distribution<int>(1, 1200)(rng);
     int n = bound > 1000 ? 1000 : bound;
     if (seqs[n].empty())
       seqs[n] = farey(n);
-    const auto &s = seqs[n];
-    int rank = std::uniform_int_distribution<int>(1, int(s.size()))(rng);
-    if (q % 10 == 0)
-      rank = int(s.size()) - q % 3;
-    in += std::to_string(bound) + " " + std::to_string(rank) + "\n";
-    want += std::to_string(s[rank - 1].first) + "/" +
-            std::to_string(s[rank - 1].second) + "\n";
+    int size = int(seqs[n].size());
+    int rank = std::uniform_int_distribution<int>(1, size)(rng);
+    add(bound, q % 10 == 0 ? size - q % 3 : rank);
   }
-  Result r = run(PROGRAM, in);
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, want);
-  EXPECT_EQ(farey(1000).size(), 304192u);
+  for (int r = 32; r <= 304192; r += 32)
+    for (int d : {-1, 0, 1})
+      if (r % 512 == 0 || r < 1000 || r > 303000 || d == 0)
+        add(1000, r + d > 304192 ? 304192 : r + d);
+  EXPECT_EQ(seqs[1000].size(), 304192u);
+  std::vector<std::string> progs{PROGRAM};
+  for (const auto &b : level_builds("fracrank"))
+    progs.push_back(b.second);
+  for (const std::string &p : progs) {
+    SCOPED_TRACE(p);
+    Result r = run(p, in);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, want);
+  }
+}
+
+// The levels of the walk, and the plain loop, agree on random queries and on
+// the edges: ranks of 0 or less after answers, bounds below 1 and above 1000
+// up to the ends of the int range, and ranks at each bound's count and one
+// past it, which ends the run.
+TEST(Fracrank, LevelsAgree) {
+  const unsigned seed = 20261213;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  auto pick = [&](int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+  };
+  const std::vector<int> n = admitted();
+  auto admits = [&](long long bound) {
+    return bound < 0 ? 0 : n[bound > 1000 ? 1000 : bound];
+  };
+  const long long edges[] = {
+      INT_MIN, INT_MIN + 1, -1000, -1,  0,   1,    2,    3,           31,
+      32,      33,          511,   512, 999, 1000, 1001, INT_MAX - 1, INT_MAX};
+  std::string valid;
+  for (int i = 0; i < 1500; i++) {
+    int bound = pick(1, 1200);
+    valid += query(bound, pick(1, admits(bound)));
+    if (i % 40 == 0) // a rank of 0 or less, with any bound
+      valid += query(i % 80 ? pick(-5, 1500) : edges[i / 80 % std::size(edges)],
+                     i % 120 ? -pick(0, 2) : INT_MIN);
+  }
+  // Some answers, then a query that ends the run.
+  const std::string some = valid.substr(0, valid.find('\n', 2000) + 1);
+  for (int bound = 1; bound <= 1000; bound++)
+    valid += query(bound, n[bound]);
+  for (long long bound : edges)
+    valid += query(bound, admits(bound)) + query(bound, 1) + query(bound, 0);
+  std::vector<std::string> ins{valid};
+  for (long long bound : edges)
+    ins.push_back(some + query(bound, admits(bound) + 1));
+  ins.push_back(query(5, 3) + query(1000, INT_MAX));
+  check_levels(PROGRAM, ins);
+}
+
+// Short of memory for the chain, the program says so and exits with 1,
+// before it reads or writes anything. Under a limit that leaves too little
+// to load the C library, the loader fails first (127); with enough, the
+// query is answered.
+TEST(Fracrank, OutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#endif
+#endif
+  int short_of_memory = 0;
+  for (int kb = 2000; kb <= 24000; kb += 2000) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(kb));
+    Result r = run(
+        "/bin/sh", "1 1\n",
+        {"-c", "ulimit -v " + std::to_string(kb) + "; exec \"$0\"", PROGRAM});
+    if (r.status == 127)
+      continue;
+    if (r.status == 1) {
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err,
+                "fracrank: out of memory building the chain of fractions\n");
+      short_of_memory++;
+    } else {
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.out, "1/1\n");
+    }
+  }
+  EXPECT_GT(short_of_memory, 0);
 }
 
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
