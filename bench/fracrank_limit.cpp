@@ -59,7 +59,7 @@ template <int L> KERNEL void limit() {
     total += sum<L>(n);
 }
 
-PER_LEVEL(limit);
+PER_LEVEL(limits, limit);
 
 } // namespace
 
