@@ -47,7 +47,7 @@ chunk *inchunk();
 
 // Reads the next chunk of standard input and classifies it at level L. A
 // failed read stops the program with its errno; the answers due must have
-// been written out (drain()) before, since the read may wait.
+// been written out (out::flush()) before, since the read may wait.
 template <int L> void fill();
 
 // The line of byte i of the chunk last read, on a vector level.
