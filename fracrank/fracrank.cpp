@@ -63,10 +63,10 @@ void gen(link *p, link *q) {
 // walk counts many denominators at once instead of following one pointer and
 // taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
 // the denominators are padded with `pad`, which no bound admits, up to a
-// whole number of chunks; `ahead` more are only ever prefetched.
+// whole number of stretches; `ahead` more are only ever prefetched.
 const int fractions = 304192; // Euler's totient summed from 1 to 1000
-const int chunk = 512;
-const int size = (fractions + chunk - 1) / chunk * chunk;
+const int stretch = 512;
+const int size = (fractions + stretch - 1) / stretch * stretch;
 const int ahead = 1024;
 const int16_t pad = order + 1;
 alignas(64) int16_t dens[size + ahead];
@@ -128,13 +128,13 @@ template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
 // One query's walk over the copy from its start, counting the denominators
 // below top until the rank-th (rank at least 1): returns its position, or
 // `size` when there are fewer, with `rank` lowered by those there are. The
-// walk counts whole chunks, with no test inside one, until the chunk that
-// holds the answer; then that chunk's blocks of 64; then that block's
+// walk counts whole stretches of 512, with no test inside one, until the one
+// that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
 template <int L> KERNEL int walk(int16_t top, int &rank) {
   int i = 0;
-  for (int c; i < size && (c = count<L>(dens + i, chunk, top)) < rank;
-       i += chunk)
+  for (int c; i < size && (c = count<L>(dens + i, stretch, top)) < rank;
+       i += stretch)
     rank -= c;
   if (i == size)
     return i;

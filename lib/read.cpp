@@ -126,7 +126,7 @@ PER_LEVEL(classifiers, classify);
 
 chunk *inchunk() { return &in; }
 
-template <int L> void fill() {
+template <int L> void readchunk() {
   base += cum[in.blocks];
   if (in.n > 0)
     in.ws[0] = space(in.p[in.n - 1]) ? ~0ULL : 0;
@@ -137,10 +137,10 @@ template <int L> void fill() {
   in.ws[in.blocks + 1] = in.nl[in.blocks] = in.nul[in.blocks] = 1;
 }
 
-template void fill<plain>();
-template void fill<sse4>();
-template void fill<avx2>();
-template void fill<avx512>();
+template void readchunk<plain>();
+template void readchunk<sse4>();
+template void readchunk<avx2>();
+template void readchunk<avx512>();
 
 long lineat(size_t i) {
   uint64_t below = (1ULL << (i & 63)) - 1;

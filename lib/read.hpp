@@ -48,7 +48,7 @@ chunk *inchunk();
 // Reads the next chunk of standard input and classifies it at level L. A
 // failed read stops the program with its errno; the answers due must have
 // been written out (out::flush()) before, since the read may wait.
-template <int L> void fill();
+template <int L> void readchunk();
 
 // The line of byte i of the chunk last read, on a vector level.
 long lineat(size_t i);
@@ -180,7 +180,7 @@ template <int L> class tokens : public out {
         here = false;
       }
     flush(); // the answers made so far reach the kernel before a wait
-    fill<L>();
+    readchunk<L>();
     at = 0;
     seek(0);
     return c->n > 0;
@@ -334,7 +334,7 @@ template <int L> class lines : public out {
 
   KERNEL bool refill() {
     flush(); // the answers made so far reach the kernel before a wait
-    fill<L>();
+    readchunk<L>();
     at = 0;
     lblk = 0;
     if constexpr (L != plain)
