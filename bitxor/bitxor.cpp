@@ -38,7 +38,7 @@ KERNEL unsigned creatnum(const int *bin) {
 
 // The token `io` is at as an unsigned 32-bit number; any other token stops
 // the program.
-template <int L> KERNEL unsigned number(tokens<L> &io, long item) {
+template <int L> KERNEL unsigned number(tokens<L> &io, int64_t item) {
   unsigned v;
   int r = io.num(0u, 0xffffffffu, &v);
   if (r == notnum)
@@ -64,7 +64,7 @@ Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 template <int L> KERNEL int loop() {
   tokens<L> io;
   int bin1[32], bin2[32], res[32];
-  for (long item = 1; io.next(); item++) {
+  for (int64_t item = 1; io.next(); item++) {
     unsigned num1 = number(io, item);
     if (!io.next())
       fail(io, io.line(), item, "input ends before the second number");

@@ -162,7 +162,7 @@ template <int L> KERNEL unsigned test() {
 // byte. Returns false when no byte is left. A line of more than `limit`
 // bytes stops the program, with its length counted up to `most`.
 template <int L>
-KERNEL bool readline(lines<L> &io, char *s, long item, const char *which) {
+KERNEL bool readline(lines<L> &io, char *s, int64_t item, const char *which) {
   if (!io.open())
     return false;
   long n = 0;
@@ -199,7 +199,7 @@ Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 // last line ends it like the end of the input.
 template <int L> KERNEL int loop() {
   lines<L> io;
-  for (long item = 1;
+  for (int64_t item = 1;
        readline(io, str1, item, "first") && readline(io, str2, item, "second");
        item++)
     io.outu(test<L>(), '\n');

@@ -71,7 +71,7 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 template <int L> KERNEL int loop() {
   tokens<L> io;
   int count;
-  for (long item = 1; io.nextint(item, &count, "roll count") && count != 0;
+  for (int64_t item = 1; io.nextint(item, &count, "roll count") && count != 0;
        item++) {
     reset();
     for (int i = 0; i < count; i++) {

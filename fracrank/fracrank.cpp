@@ -161,7 +161,7 @@ template <int L> KERNEL int loop() {
   tokens<L> io;
   int found = fractions - 1; // 1/1 before any answer
   int bound, rank;
-  for (long item = 1; io.nextint(item, &bound, "bound"); item++) {
+  for (int64_t item = 1; io.nextint(item, &bound, "bound"); item++) {
     if (!io.nextint(item, &rank, "rank"))
       fail(io, io.line(), item, "input ends before the rank");
     if (rank > 0) {

@@ -19,11 +19,12 @@ char *ohand(char *o) {
   return block;
 }
 
-char *drain(char *o, long due) {
-  if (due >= 0) { // a writer leaves room for one more number
-    out w{o, o, -1};
-    w.outu(static_cast<unsigned>(due), '\n');
-    o = w.o;
+char *drain(const out &w) {
+  char *o = w.o;
+  if (w.held) { // a writer leaves room for one more number
+    out h{o, o};
+    h.outu(w.due, '\n');
+    o = h.o;
   }
   ohand(o);
   if (fflush(stdout) != 0)
@@ -32,7 +33,7 @@ char *drain(char *o, long due) {
 }
 
 int finish(out w) {
-  drain(w.o, w.due);
+  drain(w);
   if (ferror(stdout))
     writefail();
   return 0;

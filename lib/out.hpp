@@ -23,7 +23,8 @@ char *ohand(char *o);
 struct out {
   char *o = oblock();            // the next free byte of the block
   char *lim = o + osize - oroom; // o beyond this: hand the block over
-  long due = -1;                 // the answer held back, or -1
+  bool held = false;             // whether an answer is held back,
+  unsigned due = 0;              // and which
 
   void outc(char c);
   void outl(const char *s, size_t n);
@@ -37,19 +38,20 @@ struct out {
   // before: so that a program can work out an answer while it reads the
   // next case (bitxor). drain() writes it.
   KERNEL void hold(unsigned v) {
-    if (due >= 0)
-      outu(static_cast<unsigned>(due), '\n');
+    if (held)
+      outu(due, '\n');
+    held = true;
     due = v;
   }
 };
 
-// Writes the answers in the block up to o, and then `due` unless it is -1,
+// Writes the answers in w's block up to w.o, and then the one held back,
 // out to the kernel, and returns the block's first byte.
-char *drain(char *o, long due);
+char *drain(const out &w);
 
 KERNEL void out::flush() {
-  o = drain(o, due);
-  due = -1;
+  o = drain(*this);
+  held = false;
 }
 
 // Writes the answers that are left and checks standard output: returns

@@ -1,5 +1,6 @@
 #include "prog.hpp"
 
+#include <cinttypes>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -34,9 +35,10 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   exit(2);
 }
 
-void fail(out w, long at, long item, const char *fmt, ...) {
-  drain(w.o, w.due);
-  fprintf(stderr, "%s: line %ld: %s %ld: ", name, at, word, item);
+void fail(out w, int64_t at, int64_t item, const char *fmt, ...) {
+  drain(w);
+  fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", name, at, word,
+          item);
   va_list ap;
   va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);

@@ -13,8 +13,9 @@ void setup(int argc, char **argv, const char *name, const char *word,
 // The name that setup() was given.
 const char *progname();
 
-// Stops on input that cannot be answered: the answers made so far (up to
+// Stops on input that cannot be answered (line and case counted in 64
+// bits, which a pipe can pass on any processor): the answers made so far (up to
 // w's position) go out first, then "NAME: line AT: WORD ITEM: WHAT" on
 // standard error, and exit status 1.
-[[noreturn]] void fail(out w, long at, long item, const char *fmt, ...)
+[[noreturn]] void fail(out w, int64_t at, int64_t item, const char *fmt, ...)
     __attribute__((format(printf, 4, 5)));

@@ -14,7 +14,7 @@ const size_t most = chunk::most, blocks = most / 64;
 // blocks, for lineat().
 chunk in = {{' '}, 0, 0, {~0ULL, 1}, {1}, {1}};
 uint32_t cum[blocks + 1];
-long base = 1; // the line of the chunk's first byte
+int64_t base = 1; // the line of the chunk's first byte
 
 // The token kept whole: its first bytes, its length, how many of its bytes
 // are digits and their value (which stops growing once it is beyond any
@@ -142,9 +142,9 @@ template void readchunk<sse4>();
 template void readchunk<avx2>();
 template void readchunk<avx512>();
 
-long lineat(size_t i) {
+int64_t lineat(size_t i) {
   uint64_t below = (1ULL << (i & 63)) - 1;
-  long n = base + cum[i >> 6];
+  int64_t n = base + cum[i >> 6];
   // a loop, not __builtin_popcountll(), which outside the kernels would link
   // libgcc_s into every program
   for (uint64_t m = in.nl[i >> 6] & below; m; m &= m - 1)
@@ -198,7 +198,7 @@ int tonum(long long lo, long long hi, bool sign, long long *v) {
   return got;
 }
 
-void notint(out w, long at, long item, int r, const char *field) {
+void notint(out w, int64_t at, int64_t item, int r, const char *field) {
   if (r == notnum)
     fail(w, at, item, "expected an integer as the %s, found \"%s\"", field,
          quoted());

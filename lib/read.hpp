@@ -51,7 +51,7 @@ chunk *inchunk();
 template <int L> void readchunk();
 
 // The line of byte i of the chunk last read, on a vector level.
-long lineat(size_t i);
+int64_t lineat(size_t i);
 
 // The token kept whole for num() and quoted(), which may run across chunks:
 // begins a new one, and adds the n bytes at s to it.
@@ -72,7 +72,7 @@ int tonum(long long lo, long long hi, bool sign, long long *v);
 
 // Stops on a token that num() did not take as an int (reason r), the
 // `field` of case `item`.
-[[noreturn]] void notint(out w, long at, long item, int r, const char *field);
+[[noreturn]] void notint(out w, int64_t at, int64_t item, int r, const char *field);
 
 // Byte i of block k.
 KERNEL size_t place(size_t k, uint64_t m) {
@@ -154,7 +154,7 @@ template <int L> class tokens : public out {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  long tline = 1;    // the token's line (vector levels: once its chunk is gone)
+  int64_t tline = 1;   // the token's line (vector levels: once its chunk is gone)
   bool here = false; // whether the token lies in chunk c (vector levels)
 
   // Token starts in block k: bytes that are not white space, after one that
@@ -190,7 +190,7 @@ template <int L> class tokens : public out {
     size_t p = from;
     while (!space(c->p[p])) // the rest of the last token: the padding stops it
       p++;
-    long feeds = 0; // between the last token and this one
+    int64_t feeds = 0; // between the last token and this one
     for (;;) {
       for (; p < c->n && space(c->p[p]); p++)
         feeds += c->p[p] == '\n';
@@ -249,7 +249,7 @@ public:
 
   // The line on which the token begins (after next() gave false, the line
   // of the last token).
-  KERNEL long line() const {
+  KERNEL int64_t line() const {
     if constexpr (L != plain)
       if (here)
         return lineat(at);
@@ -259,7 +259,7 @@ public:
   // Reads the whole token, across chunks, for tonum() and quoted(); next()
   // then goes on after it.
   KERNEL void take() {
-    long l = line();
+    int64_t l = line();
     keepnew();
     for (;;) {
       size_t e = end();
@@ -298,7 +298,7 @@ public:
   // Goes to the next token and reads it as an int, the `field` of case
   // `item`; false at the end of the input. A token that is no int stops the
   // program.
-  KERNEL bool nextint(long item, int *v, const char *field) {
+  KERNEL bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
     int r = num(INT_MIN, INT_MAX, v);
@@ -329,8 +329,8 @@ template <int L> class lines : public out {
   size_t at = 0;      // the next byte
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
-  long ln = 1;        // the line of byte at
-  long start = 1;     // the line that open() began
+  int64_t ln = 1;     // the line of byte at
+  int64_t start = 1;  // the line that open() began
 
   KERNEL bool refill() {
     flush(); // the answers made so far reach the kernel before a wait
@@ -400,5 +400,5 @@ public:
   }
 
   // The line that open() began.
-  KERNEL long line() const { return start; }
+  KERNEL int64_t line() const { return start; }
 };

@@ -28,7 +28,7 @@ inline int runlevel() {
 #endif
 }
 
-#if defined(__x86_64__) || defined(__i386__)
+#if defined(__x86_64__)
 #define SSE4 __attribute__((target("sse4.2,popcnt")))
 #define AVX2 __attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt")))
 #define AVX512                                                                 \

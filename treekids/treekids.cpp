@@ -19,7 +19,7 @@ int last[1010];        // by level: the last label of it met in dfs, 0 for none
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it.
 template <int L>
-KERNEL void readseq(tokens<L> &io, long item, int *seq, int n, const char *name,
+KERNEL void readseq(tokens<L> &io, int64_t item, int *seq, int n, const char *name,
                     int root) {
   static bool seen[1010];
   for (int i = 0; i < n; i++) {
@@ -113,7 +113,7 @@ struct labeltext {
 };
 constexpr labeltext text;
 
-template <int L> KERNEL void prg(tokens<L> &io, long item, int n) {
+template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
   readseq(io, item, dfs, n, "pre-order", bfs[0]);
 
@@ -182,7 +182,7 @@ Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 // the reader's steps are inlined into it.
 template <int L> KERNEL int loop() {
   tokens<L> io;
-  for (long item = 1; io.next(); item++) {
+  for (int64_t item = 1; io.next(); item++) {
     int n;
     int r = io.num(INT_MIN, most, &n);
     if (r == toolarge)
