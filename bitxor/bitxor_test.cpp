@@ -77,6 +77,23 @@ TEST(Bitxor, LayoutAndEnd) {
                  });
 }
 
+// Each answer is held back while the next pair is read: answers of 2^31 and
+// more, and 0, must come out when the input ends, and before a diagnostic.
+TEST(Bitxor, HeldAnswers) {
+  const std::string num = "expected a number from 0 to 4294967295, found ";
+  // clang-format off
+  check(PROGRAM, {
+      {"2147483648 0", "2147483648\n", "", 0},
+      {"4294967295 0\n", "4294967295\n", "", 0},
+      {"0 0\n", "0\n", "", 0},
+      {"2147483648 0 4294967295 0 0 0\n", "2147483648\n4294967295\n0\n", "", 0},
+      {"2147483648 0\nx", "2147483648\n", "bitxor: line 2: pair 2: " + num + "\"x\"\n", 1},
+      {"4294967295 0 7", "4294967295\n", "bitxor: line 1: pair 2: input ends before the second number\n", 1},
+      {"0 0\n-1 0", "0\n", "bitxor: line 2: pair 2: " + num + "\"-1\"\n", 1},
+  });
+  // clang-format on
+}
+
 TEST(Bitxor, RejectsBadInput) {
   const std::string num = "expected a number from 0 to 4294967295, found ";
   const std::string range = " is not a number from 0 to 4294967295\n";
@@ -202,6 +219,13 @@ TEST(Bitxor, SurvivesRandomAndMutatedInput) {
 TEST(Bitxor, AnswersWhileTheInputStaysOpen) {
   check_conversation(PROGRAM,
                      {{"5 3\n", "6\n"}, {"10\n", ""}, {"12\n", "6\n"}});
+}
+
+// The answer held back goes out before the program waits for more input.
+TEST(Bitxor, HeldAnswersWhileTheInputStaysOpen) {
+  check_conversation(PROGRAM, {{"2147483648 0\n", "2147483648\n"},
+                               {"4294967295 0\n", "4294967295\n"},
+                               {"0 0\n", "0\n"}});
 }
 
 // The levels of the scanner, and the plain loop, agree on random inputs of up

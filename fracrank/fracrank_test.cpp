@@ -254,6 +254,8 @@ TEST(Fracrank, OutOfMemory) {
   GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
 #endif
 #endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "under " EMULATOR " the limit counts the emulator's memory";
   int short_of_memory = 0;
   for (int kb = 2000; kb <= 24000; kb += 2000) {
     SCOPED_TRACE("ulimit -v " + std::to_string(kb));

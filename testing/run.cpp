@@ -227,17 +227,24 @@ void check_file(const std::string &prog, const std::vector<Case> &cases) {
 
 void check_levels(const std::string &prog,
                   const std::vector<std::string> &ins) {
+  // The plain level is the reference; a foreign build (no LEVELDIR) has no
+  // test-only builds, and its program is compared with itself, through a
+  // pipe and from a file.
   auto all = builds(prog);
-  ASSERT_GT(all.size(), 1u) << "no test-only builds per level";
+  if (*LEVELDIR) {
+    ASSERT_GT(all.size(), 1u) << "no test-only builds per level";
+  }
+  const size_t ref = all.size() > 1;
   for (size_t i = 0; i < ins.size(); i++) {
     SCOPED_TRACE("input " + std::to_string(i) + ": " + shown(ins[i]));
-    Result p = run(all[1].second, ins[i]), f = run_file(all[1].second, ins[i]);
+    Result p = run(all[ref].second, ins[i]),
+           f = run_file(all[ref].second, ins[i]);
     expect_clean_end(p);
     EXPECT_EQ(f.out, p.out);
     EXPECT_EQ(f.err, p.err);
     EXPECT_EQ(f.status, p.status);
     for (size_t b = 0; b < all.size(); b++) {
-      if (b == 1)
+      if (b == ref)
         continue;
       SCOPED_TRACE("build" + all[b].first);
       for (const Result &r :
@@ -384,7 +391,7 @@ void expect_clean_end(const Result &r) {
 std::vector<std::pair<std::string, std::string>>
 level_builds(const std::string &name) {
   std::vector<std::pair<std::string, std::string>> v;
-  for (int l = plain; l <= cpulevel(); l++) {
+  for (int l = plain; *LEVELDIR && l <= cpulevel(); l++) {
     std::string path = LEVELDIR "/" + name + "_" + levelname[l];
     if (access(path.c_str(), X_OK) == 0)
       v.emplace_back(levelname[l], path);

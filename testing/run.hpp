@@ -92,7 +92,8 @@ std::vector<std::string> fuzz(const std::string &valid,
 
 // The test-only builds of the program called `name`, one per level of its
 // vector kernels that this processor runs, the plain loop first: each
-// {level, path}; none for a program without vector kernels. The programs'
+// {level, path}; none for a program without vector kernels, or where the
+// tests run a foreign build's programs. The programs'
 // vector kernels must agree on every level.
 std::vector<std::pair<std::string, std::string>>
 level_builds(const std::string &name);
