@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -9,13 +10,13 @@
 
 namespace {
 
-// The line for two names without letters: what printf makes of 0 / 0 times
-// 100 on this machine, computed at run time as the program computes it.
+// The line for two names without letters: what this C library's printf
+// makes of a not-a-number with its sign set, which the program writes on
+// every processor ("-nan %" with the GNU C library).
 std::string nanline() {
   volatile double zero = 0;
-  double q = zero / zero;
   char s[32];
-  snprintf(s, sizeof s, "%.2f %%", q * 100.0);
+  snprintf(s, sizeof s, "%.2f %%", std::copysign(zero / zero, -1.0));
   return s;
 }
 
