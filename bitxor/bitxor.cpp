@@ -51,9 +51,11 @@ template <int L> KERNEL unsigned number(tokens<L> &io, int64_t item) {
 }
 
 const char help[] = R"(usage: bitxor < numbers
-Reads unsigned 32-bit numbers (0 to 4294967295) in pairs and prints for each
-pair their sum with every carry dropped, which is their bitwise exclusive or,
-as an unsigned decimal number on a line.
+Reads unsigned 32-bit numbers, 0 to 4294967295 in decimal digits alone, in
+pairs across any white space, and prints for each pair their sum with every
+carry dropped, which is their bitwise exclusive or, as a number on a line.
+A number out of range, a sign, or an odd count of numbers is an error, which
+stops the program with status 1.
 Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 

@@ -59,10 +59,12 @@ KERNEL bool moves(int c) {
 }
 
 const char help[] = R"(usage: dieroll < cases
-Reads cases of a roll count and that many words, each beginning with n, s, e
-or w, until a count of 0. For each case it rolls a die, which starts with 1
-on top, 2 north, 3 west, 4 east, 5 south and 6 at the bottom, one quarter
-turn per word in that direction, and prints the number on top.
+Reads cases of a roll count and that many words, until a count of 0 or the
+end of the input. For each case it rolls a die, which starts with 1 on top,
+2 north, 3 west, 4 east, 5 south and 6 at the bottom, one quarter turn per
+word in the direction of its first letter, which must be a lower-case n, s,
+e or w ("North" is an error), and prints the number on top. A count below 0
+reads no words and prints 1.
 Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 )";
 

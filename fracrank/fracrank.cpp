@@ -184,10 +184,13 @@ template <int L> KERNEL int loop() {
 PER_LEVEL(loops, loop);
 
 const char help[] = R"(usage: fracrank < queries
-Reads pairs of integers, a denominator bound and a rank, and prints for each
-the rank-th smallest fraction in (0, 1] whose denominator is at most the
-bound (denominators go up to 1000), as num/den on a line.
-Example: echo '5 5  7 3' | fracrank   prints 1/2 and 1/5.
+Reads queries of two integers, a denominator bound and a rank, and prints
+for each, as num/den on a line, the rank-th smallest reduced fraction in
+(0, 1] whose denominator is at most the bound. Denominators end at 1000: a
+bound above 1000 admits the fractions of 1000. A rank of 0 or less repeats
+the last answer (1/1 at first); a rank beyond the fractions that the bound
+admits is an error, which stops the program with status 1.
+Example: echo '5 5  7 3  2000 1' | fracrank   prints 1/2, 1/5 and 1/1000.
 )";
 
 } // namespace

@@ -109,9 +109,12 @@ void answers() {
 }
 
 const char help[] = R"(usage: nameratio < names
-Reads lines in pairs, one name per line. Each name's letter sum (a = 1 to
-z = 26, case ignored, other bytes ignored) is reduced to one digit by repeated
-digit sums; prints the smaller digit as a percentage of the larger.
+Reads lines in pairs, one name per line, and prints for each pair a
+percentage with two decimals. Each name's letter sum (a = 1 to z = 26, upper
+case as lower; digits, blanks, carriage returns, bytes of 128 and above and
+everything after a zero byte ignored) is reduced to one digit by repeated
+digit sums, and the smaller digit is printed as a percentage of the larger
+(-nan % for two names without letters). An unpaired last line is dropped.
 Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
