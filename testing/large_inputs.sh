@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every recipe for more cores in the README's table under "## More
-# cores" (each row whose recipe calls parallel) and checks what the table
-# says of it:
+# cores" (each row whose recipe calls parallel or xargs) and checks what the
+# table says of it:
 #
 # - on valid input of many blocks it writes byte for byte what one process
 #   writes, and exits with 0;
@@ -99,8 +99,15 @@ run_one() {
   set -e
 }
 
-# The number of jobs that the last run of $cmd started, from its joblog.
-jobs_run() { echo $(($(wc -l <"$tmp/jobs") - 1)); }
+# The number of jobs that the last run of $cmd started, from parallel's
+# joblog; with xargs, the pieces that split makes of 9001 lines.
+jobs_run() {
+  if [[ $cmd == *"parallel "* ]]; then
+    echo $(($(wc -l <"$tmp/jobs") - 1))
+  else
+    echo 5
+  fi
+}
 
 # One recipe: $1 as the README gives it, $2 its status on a fault, $3 when
 # to trust its output. Sets fail=1 on a failure.
@@ -203,8 +210,11 @@ try() {
     why="one process: status $one, $(head -c 300 "$tmp/one.err")"
   elif [[ " ${want// or / } " != *" $status "* ]]; then
     why="status $status, not $want"
-  elif ! grep -q "^parallel: This job failed:" "$tmp/err"; then
+  elif [[ $cmd == *"parallel "* ]] &&
+    ! grep -q "^parallel: This job failed:" "$tmp/err"; then
     why="parallel does not say that a job failed: $(head -c 300 "$tmp/err")"
+  elif ! grep -q "^$prog: " "$tmp/err"; then
+    why="the program's diagnostic is missing: $(head -c 300 "$tmp/err")"
   elif ! cmp -n "$n" "$tmp/one.out" "$dir/$to"; then
     why="the output does not begin as that of one process"
   elif [ -n "$(ls -A "$TMPDIR")" ]; then
@@ -304,10 +314,11 @@ EOF
   fi
 }
 
-# The table's rows whose recipe calls parallel: recipe, status on a fault,
+# The table's rows whose recipe calls parallel or xargs: recipe, status on a
+# fault,
 # when to trust the output, split by tabs.
 recipes=$(awk -F' *[|] *' '/^## / { on = $0 == "## More cores" }
-  on && $3 ~ /^`.*parallel .*`$/ {
+  on && $3 ~ /^`.*(parallel|xargs) .*`$/ {
     gsub(/^`|`$/, "", $3); print $3 "\t" $4 "\t" $5
   }' "$readme")
 if [ -z "$recipes" ]; then
