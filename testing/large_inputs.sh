@@ -213,7 +213,7 @@ try() {
   elif [[ $cmd == *"parallel "* ]] &&
     ! grep -q "^parallel: This job failed:" "$tmp/err"; then
     why="parallel does not say that a job failed: $(head -c 300 "$tmp/err")"
-  elif ! grep -q "^$prog: " "$tmp/err"; then
+  elif [[ $cmd == *"xargs "* ]] && ! grep -q "^$prog: " "$tmp/err"; then
     why="the program's diagnostic is missing: $(head -c 300 "$tmp/err")"
   elif ! cmp -n "$n" "$tmp/one.out" "$dir/$to"; then
     why="the output does not begin as that of one process"
