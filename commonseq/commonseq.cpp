@@ -1,15 +1,20 @@
 // commonseq: the length of the longest common subsequence of the two lines of
 // each pair of input lines.
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "read.hpp"
 
 namespace {
 
-const int limit = 1004;     // longest line: the table's last row and column
-const long most = 1L << 20; // how far an over-long line is counted
+const int limit = 1004; // longest line of the table: its last row and column
 
-char str1[1024], str2[1024];
+// The two lines of a pair, each with its zero byte. They begin at 1024 bytes
+// and double whenever a line needs more.
+char *str1, *str2;
+size_t size1, size2;
 
 typedef int table[limit + 1][limit + 1];
 
@@ -140,44 +145,166 @@ template <int W> KERNEL void fit(table tab, int len1, int len2) {
 
 #endif
 
-// The length of the longest common subsequence of str1 and str2.
-template <int L> KERNEL unsigned test() {
+// Pairs with a line over `limit` bytes go the bit-parallel way instead: the
+// same recurrence, 64 columns to a word. Take b, the shorter line, for the
+// columns (m bytes) and a, the longer, for the rows. Along a row of the
+// table, tab[i][j] - tab[i][j-1] is 0 or 1; let bit j-1 of v be 0 where it
+// is 1. Row 0 is all 0, so v begins as all ones, and tab[i][m] is the number
+// of zero bits among v's first m. With M the bits of the bytes of b equal to
+// a[i-1], one row goes to the next by
+//
+//   u = v & M,   v = (v + u) | (v - u)
+//
+// an addition across all the words, each word's carry going into the next.
+// Bits that a row turns to 0 are the leftmost match in each run of ones of v
+// that holds a match: that is where tab rises by one more, and every bit the
+// carry runs through moves the rise up to it; the argument is the classic
+// one for this recurrence, and the tests hold it to the table on every line
+// length the table takes. Since u is within v, v - u is v & ~u: no borrow.
+// A byte of a that b lacks has M = 0 and leaves v as it is, so it is
+// skipped. The masks are held only for the byte values that b has: memory
+// is the lines, v and one row of words per such value.
+struct bits {
+  uint64_t *v = nullptr;  // the row, in words
+  uint64_t *masks = nullptr; // per value of b's bytes, its words
+  size_t words = 0, rows = 0; // what v and masks hold room for
+};
+
+// Makes room for n words at p, which has room for `have`; false when memory
+// is short.
+bool room(uint64_t *&p, size_t &have, size_t n) {
+  if (n <= have)
+    return true;
+  if (n > SIZE_MAX / sizeof(uint64_t))
+    return false;
+  void *q = realloc(p, n * sizeof(uint64_t));
+  if (!q)
+    return false;
+  p = static_cast<uint64_t *>(q);
+  have = n;
+  return true;
+}
+
+// The count of one bits of x, without a builtin (outside the kernels that
+// would link libgcc_s in).
+inline unsigned ones(uint64_t x) {
+  x -= x >> 1 & 0x5555555555555555;
+  x = (x & 0x3333333333333333) + (x >> 2 & 0x3333333333333333);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0f;
+  return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
+}
+
+// The length of the longest common subsequence of a (na bytes) and b (m
+// bytes, m <= na), by the words above; false when memory is short.
+template <int L>
+KERNEL bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
+                    size_t m, uint64_t *lcs) {
+  static bits w;
+  *lcs = 0;
+  if (m == 0)
+    return true;
+  const size_t words = (m + 63) / 64;
+  // row[c] is 1 + the row of masks of byte value c, 0 where b lacks it.
+  unsigned row[256] = {};
+  unsigned values = 0;
+  for (size_t j = 0; j < m; j++)
+    if (!row[b[j]])
+      row[b[j]] = ++values;
+  if (!room(w.v, w.words, words) ||
+      (words > SIZE_MAX / values ? false
+                                  : !room(w.masks, w.rows, words * values)))
+    return false;
+  uint64_t *v = w.v, *masks = w.masks;
+  memset(masks, 0, words * values * sizeof *masks);
+  for (size_t j = 0; j < m; j++)
+    masks[(row[b[j]] - 1) * words + j / 64] |= uint64_t(1) << (j % 64);
+  for (size_t k = 0; k < words; k++)
+    v[k] = ~uint64_t(0);
+  for (size_t i = 0; i < na; i++) {
+    const unsigned r = row[a[i]];
+    if (!r)
+      continue;
+    const uint64_t *mk = masks + (r - 1) * words;
+    bool carry = false;
+    for (size_t k = 0; k < words; k++) {
+      const uint64_t x = v[k], u = x & mk[k];
+      uint64_t s;
+      bool c1 = __builtin_add_overflow(x, u, &s);
+      bool c2 = __builtin_add_overflow(s, uint64_t(carry), &s);
+      carry = c1 | c2;
+      v[k] = s | (x & ~u);
+    }
+  }
+  uint64_t zeros = 0;
+  for (size_t k = 0; k < m / 64; k++)
+    zeros += 64 - ones(v[k]);
+  if (m % 64)
+    zeros += m % 64 - ones(v[m / 64] & ((uint64_t(1) << (m % 64)) - 1));
+  *lcs = zeros;
+  return true;
+}
+
+// The length of the longest common subsequence of str1 and str2: by the
+// table when both lines fit it, by the words otherwise (a test-only build
+// with FORCE_LONG takes the words for every pair). Memory too short for the
+// words stops the program, as pair `item`.
+template <int L> KERNEL uint64_t test(lines<L> &io, int64_t item) {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
   // What earlier pairs left elsewhere is never read.
   static table tab;
-  const int len1 = static_cast<int>(strlen(str1));
-  const int len2 = static_cast<int>(strlen(str2));
+  const size_t n1 = strlen(str1), n2 = strlen(str2);
+#ifdef FORCE_LONG
+  const bool fits = false;
+#else
+  const bool fits = n1 <= limit && n2 <= limit;
+#endif
+  if (!fits) {
+    auto a = reinterpret_cast<const unsigned char *>(str1),
+         b = reinterpret_cast<const unsigned char *>(str2);
+    uint64_t n;
+    if (!(n1 >= n2 ? bitwise<L>(a, n1, b, n2, &n)
+                   : bitwise<L>(b, n2, a, n1, &n)))
+      fail(io, io.line(), item,
+           "out of memory for lines of %llu and %llu bytes",
+           static_cast<unsigned long long>(n1),
+           static_cast<unsigned long long>(n2));
+    return n;
+  }
+  const int len1 = static_cast<int>(n1), len2 = static_cast<int>(n2);
 #if VECTOR_LEVELS
   if constexpr (L != plain)
     fit<L == avx512 ? 16 : L == avx2 ? 8 : 4>(tab, len1, len2);
   else
 #endif
     plainfill(tab, len1, len2);
-  return static_cast<unsigned>(tab[len1][len2]);
+  return static_cast<uint64_t>(tab[len1][len2]);
 }
 
-// Reads the next line into s without its line feed, up to its first zero
-// byte. Returns false when no byte is left. A line of more than `limit`
-// bytes stops the program, with its length counted up to `most`.
+// Reads the next line into s (of `size` bytes, which doubles as the line
+// needs) without its line feed, up to its first zero byte. Returns false
+// when no byte is left. A line that memory cannot hold stops the program.
 template <int L>
-KERNEL bool readline(lines<L> &io, char *s, int64_t item, const char *which) {
+KERNEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
+                     const char *which) {
   if (!io.open())
     return false;
-  long n = 0;
+  size_t n = 0;
   piece p;
   do {
     p = io.next();
-    if (n + static_cast<long>(p.n) > limit) {
-      for (n += p.n; p.end == cut && n <= most; n += p.n)
-        p = io.next();
-      if (n > most)
+    if (size - n <= p.n) { // room for the piece and the zero byte
+      size_t more = size;
+      while (more - n <= p.n && more <= SIZE_MAX / 2)
+        more *= 2;
+      void *t = more - n > p.n ? realloc(s, more) : nullptr;
+      if (!t)
         fail(io, io.line(), item,
-             "%s line has more than %ld bytes, over the %d-byte limit", which,
-             most, limit);
-      fail(io, io.line(), item, "%s line has %ld bytes, over the %d-byte limit",
-           which, n, limit);
+             "out of memory for the %s line, at %llu bytes", which,
+             static_cast<unsigned long long>(n + p.n));
+      s = static_cast<char *>(t);
+      size = more;
     }
     memcpy(s + n, p.p, p.n);
     n += p.n;
@@ -191,7 +318,9 @@ KERNEL bool readline(lines<L> &io, char *s, int64_t item, const char *which) {
 const char help[] = R"(usage: commonseq < lines
 Reads lines in pairs and prints for each pair the length of the longest
 common subsequence of its two lines: the most bytes that can be picked out
-of both lines in the same order. A line holds at most 1004 bytes.
+of both lines in the same order. Lines may be as long as memory holds; a
+pair with a line over 1004 bytes takes time that grows with the product of
+the two lengths / 64.
 Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 )";
 
@@ -199,10 +328,19 @@ Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 // last line ends it like the end of the input.
 template <int L> KERNEL int loop() {
   lines<L> io;
-  for (int64_t item = 1;
-       readline(io, str1, item, "first") && readline(io, str2, item, "second");
+  for (int64_t item = 1; readline(io, str1, size1, item, "first") &&
+                         readline(io, str2, size2, item, "second");
        item++)
-    io.outu(test<L>(), '\n');
+  {
+    const uint64_t n = test<L>(io, item);
+    if (n <= UINT_MAX) {
+      io.outu(static_cast<unsigned>(n), '\n');
+    } else { // lines of more than 4 GiB
+      char s[24];
+      io.outl(s, static_cast<size_t>(snprintf(s, sizeof s, "%llu\n",
+                                               static_cast<unsigned long long>(n))));
+    }
+  }
   return finish(io);
 }
 
@@ -212,5 +350,12 @@ PER_LEVEL(loops, loop);
 
 int main(int argc, char **argv) {
   setup(argc, argv, "commonseq", "pair", help);
+  size1 = size2 = 1024;
+  str1 = static_cast<char *>(malloc(size1));
+  str2 = static_cast<char *>(malloc(size2));
+  if (!str1 || !str2) {
+    fprintf(stderr, "%s: out of memory for the lines\n", progname());
+    return 1;
+  }
   return loops[runlevel()]();
 }
