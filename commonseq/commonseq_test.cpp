@@ -22,10 +22,13 @@ const std::string nul(1, '\0');
 
 // The program, which picks the widest vector unit of the processor when it
 // starts, then the test-only build of every level that this processor runs,
-// the plain loop first: each {level, path}.
+// the plain loop first, then the test-only build that takes the long lines'
+// method for every pair: each {level, path}.
 std::vector<std::pair<std::string, std::string>> builds() {
   auto v = level_builds("commonseq");
   v.insert(v.begin(), {"picked at run time", PROGRAM});
+  if (*LONG_BUILD)
+    v.push_back({"long lines' method for every pair", LONG_BUILD});
   return v;
 }
 
@@ -111,38 +114,44 @@ TEST(Commonseq, PairsAreIndependent) {
   });
 }
 
-std::string limit(int line, const char *which, int pair, const char *length) {
-  return "commonseq: line " + std::to_string(line) + ": pair " +
-         std::to_string(pair) + ": " + which + " line has " + length +
-         " bytes, over the 1004-byte limit\n";
-}
-
-// The line named is the over-long one.
-TEST(Commonseq, RejectsLongLines) {
+// Lines over 1004 bytes, of every length around the sizes that the line
+// buffers grow to, a line of 1 MiB, and a long unpaired last line.
+TEST(Commonseq, LongLines) {
   const std::string ok(1004, 'x'), over(1005, 'x');
   // clang-format off
   check_every({
-      {"abc\nabc\n" + over + "\nabc\n", "3\n", limit(3, "first", 2, "1005"), 1},
-      {"abc\nabc\nabc\n" + over + "\n", "3\n", limit(4, "second", 2, "1005"), 1},
-      {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n", limit(4, "second", 2, "1005"), 1},
-      {over, "", limit(1, "first", 1, "1005"), 1},
-      {"abc\n" + over + nul + "abc\n", "", limit(2, "second", 1, "1005"), 1},
-      {ok + "\r\n" + ok + "\n", "", limit(1, "first", 1, "1005"), 1},
-      {std::string(1023, 'x') + "\n", "", limit(1, "first", 1, "1023"), 1},
-      {std::string(1024, 'x') + "\n", "", limit(1, "first", 1, "1024"), 1},
-      {std::string(1025, 'x') + "\n", "", limit(1, "first", 1, "1025"), 1},
-      {std::string(1048576, '\xff') + "\nabc\n", "", limit(1, "first", 1, "1048576"), 1},
-      {"a\n" + std::string(1048577, 'y'), "", limit(2, "second", 1, "more than 1048576"), 1},
+      {"abc\nabc\n" + over + "\nabc\n", "3\n0\n", "", 0},
+      {"abc\nabc\nabc\n" + over + "\n", "3\n0\n", "", 0},
+      {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n1004\n", "", 0},
+      {over + "\n" + over + "\n", "1005\n", "", 0},
+      {over, "", "", 0},
+      {"abc\n" + over + nul + "abc\n", "0\n", "", 0},
+      {ok + "\r\n" + ok + "\n", "1004\n", "", 0},
+      {ok + "\r\n" + ok + "\r\n", "1005\n", "", 0},
+      {std::string(1023, 'x') + "\n" + std::string(1025, 'x') + "\n", "1023\n", "", 0},
+      {std::string(1024, 'x') + "\n" + std::string(1024, 'x') + "\n", "1024\n", "", 0},
+      {std::string(1025, 'x') + "\n" + std::string(2049, 'x') + "\n", "1025\n", "", 0},
+      {"ab\n" + bytes(2048) + "\n", "2\n", "", 0},
+      {bytes(4000) + "\n" + bytes(4000).substr(1, 3000) + "\n", "3000\n", "", 0},
+      {std::string(1048576, '\xff') + "\nabc\xff\n", "1\n", "", 0},
+      {"a\n" + std::string(1048577, 'y'), "0\n", "", 0},
+      {"ab\nab\n" + std::string(1048577, 'y'), "2\n", "", 0},
   });
   // clang-format on
 }
 
-// An endless line is given up on once it is known to be too long.
-TEST(Commonseq, StopsOnEndlessLine) {
+// A line that memory cannot hold stops the program after the answers before
+// it, here an endless line under a limit on the memory the program may map.
+TEST(Commonseq, StopsOnLineThatMemoryCannotHold) {
   Result r = run("/bin/sh", "abc\nabc\n",
-                 {"-c", "{ cat; yes | tr -d '\\n'; } | \"$0\"", PROGRAM});
+                 {"-c",
+                  "ulimit -v 100000 && { cat; yes | tr -d '\\n'; } | \"$0\"",
+                  PROGRAM});
   EXPECT_EQ(r.out, "3\n");
-  EXPECT_EQ(r.err, limit(3, "first", 2, "more than 1048576"));
+  const std::string head =
+      "commonseq: line 3: pair 2: out of memory for the first line, at ";
+  EXPECT_EQ(r.err.substr(0, head.size()), head) << r.err;
+  EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
   EXPECT_EQ(r.status, 1);
 }
 
@@ -160,8 +169,10 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
       {at(k - 500, ok + "\n" + ok), zeros(32518) + "1004\n", "", 0},
-      {at(k - 2, over + "\n"), zeros(32767), limit(65535, "first", 32768, "1005"), 1},
-      {at(k + 2, "ab\n" + over), zeros(32769), limit(65540, "second", 32770, "1005"), 1},
+      {at(k - 2, over + "\n"), zeros(32767), "", 0},
+      {at(k - 2, over + "\n" + over + "\n"), zeros(32767) + "1005\n", "", 0},
+      {at(k + 2, "ab\n" + over), zeros(32769) + "0\n", "", 0},
+      {at(k - 100, bytes(70000) + "\n" + bytes(69000) + "\n"), zeros(32718) + "69000\n", "", 0},
   }, check_file);
   // clang-format on
 }
@@ -287,9 +298,140 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
   EXPECT_EQ(lcs(std::string(1004, 'a'), std::string(1000, 'a')), 1000);
 }
 
+// The length of the longest common subsequence by the table, one row at a
+// time: the model for long lines, apart from the bit vectors above.
+int64_t rows(const std::string &a, const std::string &b) {
+  std::vector<int64_t> up(b.size() + 1, 0), row(b.size() + 1, 0);
+  for (char c : a) {
+    for (size_t j = 1; j <= b.size(); j++)
+      row[j] = c == b[j - 1] ? up[j - 1] + 1 : std::max(up[j], row[j - 1]);
+    std::swap(up, row);
+  }
+  return up[b.size()];
+}
+
+// The table and the long lines' method agree on every length of line that
+// the table takes, each length from 0 to 1004 once as the first line and once
+// as the second, beside a line of random length, over 2 to 26 byte values.
+TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
+  if (!*LONG_BUILD)
+    GTEST_SKIP() << "no build of the long lines' method here";
+  const unsigned seed = 20261213;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::string in;
+  for (int n = 0; n <= 1004; n++)
+    for (int first = 0; first < 2; first++) {
+      const int values = 2 + static_cast<int>(rng() % 25);
+      std::string line[2];
+      line[first] = std::string(static_cast<size_t>(n), ' ');
+      line[!first] = std::string(rng() % 1005, ' ');
+      for (auto &l : line)
+        for (char &c : l)
+          c = static_cast<char>('a' + rng() % static_cast<unsigned>(values));
+      in += line[0] + "\n" + line[1] + "\n";
+    }
+  Result table = run(PROGRAM, in), words = run(LONG_BUILD, in);
+  EXPECT_EQ(table.status, 0);
+  EXPECT_EQ(words.status, 0);
+  EXPECT_EQ(words.err, "");
+  EXPECT_EQ(lines(table.out).size(), 2010u);
+  const std::vector<std::string> want = lines(table.out),
+                                 got = lines(words.out);
+  EXPECT_EQ(got.size(), want.size());
+  for (size_t i = 0; i < std::min(got.size(), want.size()); i++)
+    if (got[i] != want[i]) {
+      ADD_FAILURE() << "pair " << i + 1 << ": the table gives " << want[i]
+                    << ", the long lines' method " << got[i];
+      break;
+    }
+}
+
+// Random pairs of long lines, 1005 to 100,000 bytes, mixed with pairs of
+// short ones, through a pipe and from a file (so lines run across the
+// chunks' edges), against the row-by-row model: lines over 2 to 253 byte
+// values, some followed by a zero byte and bytes that must not count. The
+// longest pairs, whose table the model would take long to fill, are built
+// with a known answer: a line and a subsequence of it, or two lines without
+// a byte in common. The last line is long and unpaired.
+TEST(Commonseq, LongLinesMatchModel) {
+  const unsigned seed = 20261214;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  auto pick = [&](size_t lo, size_t hi) {
+    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
+  };
+  auto draw = [&](size_t n, const std::string &from) {
+    std::string s(n, ' ');
+    for (char &c : s)
+      c = from[pick(0, from.size() - 1)];
+    return s;
+  };
+  std::string in, want;
+  std::vector<std::string> about;
+  for (int p = 0; p < 60; p++) {
+    std::string all = bytes(254);
+    std::shuffle(all.begin(), all.end(), rng);
+    const size_t values = p % 3 == 0 ? pick(2, 4) : pick(2, 253);
+    const std::string from = all.substr(0, values);
+    std::string line[2];
+    int64_t answer;
+    switch (p % 5) {
+    case 0: // pairs of short lines between the long ones
+      line[0] = draw(pick(0, 1004), from);
+      line[1] = draw(pick(0, 1004), from);
+      answer = rows(line[0], line[1]);
+      break;
+    case 1: // a long line and a subsequence of it
+      line[0] = draw(pick(1005, 100000), from);
+      for (char c : line[0])
+        if (rng() % 4)
+          line[1] += c;
+      answer = static_cast<int64_t>(line[1].size());
+      break;
+    case 2: // no byte in common
+      line[0] = draw(pick(1005, 100000), from);
+      line[1] = draw(pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
+      answer = 0;
+      break;
+    default: // a long line and a line short enough for the model
+      line[0] = draw(pick(1005, 100000), from);
+      line[1] = draw(pick(0, 1500), from);
+      answer = rows(line[0], line[1]);
+    }
+    if (p % 2)
+      std::swap(line[0], line[1]);
+    want += std::to_string(answer) + "\n";
+    about.push_back("pair " + std::to_string(p + 1) + ": lines of " +
+                    std::to_string(line[0].size()) + " and " +
+                    std::to_string(line[1].size()) + " bytes, " +
+                    std::to_string(values) + " byte values");
+    if (p % 7 == 3)
+      line[p % 2] += nul + bytes(pick(0, 70000));
+    in += line[0] + "\n" + line[1] + "\n";
+  }
+  in += bytes(70000); // unpaired, without a line feed
+  const std::vector<std::string> wanted = lines(want);
+  for (const auto &[level, prog] : builds())
+    for (bool file : {false, true}) {
+      SCOPED_TRACE("level " + level + (file ? ", from a file" : ", piped"));
+      Result r = file ? run_file(prog, in) : run(prog, in);
+      EXPECT_EQ(r.status, 0);
+      EXPECT_EQ(r.err, "");
+      const std::vector<std::string> got = lines(r.out);
+      EXPECT_EQ(got.size(), wanted.size());
+      for (size_t i = 0; i < std::min(got.size(), wanted.size()); i++)
+        if (got[i] != wanted[i]) {
+          ADD_FAILURE() << about[i] << ": answered " << got[i] << ", not "
+                        << wanted[i];
+          break;
+        }
+    }
+}
+
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
-// Besides random and mutated bytes, runs of bytes put into lines near the
-// limit push them over it.
+// Besides random and mutated bytes, runs of bytes put into lines of 1000
+// bytes take some over the table's 1004.
 TEST(Commonseq, SurvivesRandomAndMutatedInput) {
   const std::string valid =
       "ABCBDAB\nBDCABA\n\nxyz\n" + bytes(1004) + "\n" + bytes(1000) + "\r\n";
@@ -322,10 +464,10 @@ TEST(Commonseq, AnswersWhileTheInputStaysOpen) {
 }
 
 // Every level reads lines as the plain one does, through a pipe and from a
-// file: lines of every length up to the limit, across the chunks'
-// boundaries, with carriage returns and zero bytes; in some inputs a line
-// over the limit (by a little, by a chunk, past the most that is counted),
-// and an unpaired last line or one without its line feed.
+// file: lines of every length up to the table's 1004 bytes, across the
+// chunks' boundaries, with carriage returns and zero bytes; in some inputs a
+// longer line (by a little, by a chunk, by 1 MiB), and an unpaired last line
+// or one without its line feed.
 TEST(Commonseq, LevelsAgree) {
   const unsigned seed = 20261212;
   SCOPED_TRACE("seed " + std::to_string(seed));
