@@ -194,6 +194,17 @@ inline unsigned ones(uint64_t x) {
   return static_cast<unsigned>((x * 0x0101010101010101) >> 56);
 }
 
+// Word k of the next row, from x, word k of this one, the word m of the
+// row's byte's mask, and the carry from word k - 1, which it moves on.
+KERNEL uint64_t step(uint64_t x, uint64_t m, bool &carry) {
+  const uint64_t u = x & m;
+  uint64_t s;
+  const bool c1 = __builtin_add_overflow(x, u, &s);
+  const bool c2 = __builtin_add_overflow(s, uint64_t(carry), &s);
+  carry = c1 | c2;
+  return s | (x & ~u);
+}
+
 // The length of the longest common subsequence of a (na bytes) and b (m
 // bytes, m <= na), by the words above; false when memory is short.
 template <int L>
@@ -204,36 +215,42 @@ KERNEL bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
   if (m == 0)
     return true;
   const size_t words = (m + 63) / 64;
-  // row[c] is 1 + the row of masks of byte value c, 0 where b lacks it.
+  // row[c] is the row of masks of byte value c, or row 0, all zero bits,
+  // where b lacks it.
   unsigned row[256] = {};
   unsigned values = 0;
   for (size_t j = 0; j < m; j++)
     if (!row[b[j]])
       row[b[j]] = ++values;
   if (!room(w.v, w.words, words) ||
-      (words > SIZE_MAX / values ? false
-                                  : !room(w.masks, w.rows, words * values)))
+      words > SIZE_MAX / (values + 1) ||
+      !room(w.masks, w.rows, words * (values + 1)))
     return false;
   uint64_t *v = w.v, *masks = w.masks;
-  memset(masks, 0, words * values * sizeof *masks);
+  memset(masks, 0, words * (values + 1) * sizeof *masks);
   for (size_t j = 0; j < m; j++)
-    masks[(row[b[j]] - 1) * words + j / 64] |= uint64_t(1) << (j % 64);
+    masks[row[b[j]] * words + j / 64] |= uint64_t(1) << (j % 64);
   for (size_t k = 0; k < words; k++)
     v[k] = ~uint64_t(0);
-  for (size_t i = 0; i < na; i++) {
-    const unsigned r = row[a[i]];
-    if (!r)
-      continue;
-    const uint64_t *mk = masks + (r - 1) * words;
-    bool carry = false;
-    for (size_t k = 0; k < words; k++) {
-      const uint64_t x = v[k], u = x & mk[k];
-      uint64_t s;
-      bool c1 = __builtin_add_overflow(x, u, &s);
-      bool c2 = __builtin_add_overflow(s, uint64_t(carry), &s);
-      carry = c1 | c2;
-      v[k] = s | (x & ~u);
-    }
+  // Four rows at a time, each word going through all four: their carries
+  // make four chains that the processor follows side by side, and v is
+  // loaded and stored once for the four. Past the last row the zero row
+  // fills in, which leaves v as it is.
+  const uint64_t *mk[4];
+  for (size_t i = 0; i < na;) {
+    int got = 0;
+    for (; got < 4 && i < na; i++)
+      if (row[a[i]])
+        mk[got++] = masks + row[a[i]] * words;
+    if (!got)
+      break;
+    for (; got < 4; got++)
+      mk[got] = masks;
+    bool c0 = false, c1 = false, c2 = false, c3 = false;
+    for (size_t k = 0; k < words; k++)
+      v[k] = step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1),
+                       mk[2][k], c2),
+                  mk[3][k], c3);
   }
   uint64_t zeros = 0;
   for (size_t k = 0; k < m / 64; k++)
