@@ -156,11 +156,17 @@ template <int W> KERNEL void fit(table tab, int len1, int len2) {
 //   u = v & M,   v = (v + u) | (v - u)
 //
 // an addition across all the words, each word's carry going into the next.
-// Bits that a row turns to 0 are the leftmost match in each run of ones of v
-// that holds a match: that is where tab rises by one more, and every bit the
-// carry runs through moves the rise up to it; the argument is the classic
-// one for this recurrence, and the tests hold it to the table on every line
-// length the table takes. Since u is within v, v - u is v & ~u: no borrow.
+// Why: cut v into segments, each a run of ones and the zero after it (a rise
+// of the row), the last run perhaps without one. Where a run holds no match,
+// row i + 1 equals row i along the segment. Where it does, row i + 1 rises
+// at the run's first match instead, one above row i from there up to the old
+// rise, where row i catches up; in the last run that rise is new, and the
+// answer grows by one. The sum does just that: the lowest bit of u in a run
+// carries through the run's ones into its zero, clearing them and setting
+// the zero; the OR with v - u sets back all the ones but the matches, of
+// which the first one stays zero (the others were cleared by the carry and
+// are set back). Since u is within v, v - u is v & ~u: no borrow. The tests
+// hold this to the table on every line length that the table takes.
 // A byte of a that b lacks has M = 0 and leaves v as it is, so it is
 // skipped. The masks are held only for the byte values that b has: memory
 // is the lines, v and one row of words per such value.
@@ -196,7 +202,7 @@ inline unsigned ones(uint64_t x) {
 
 // Word k of the next row, from x, word k of this one, the word m of the
 // row's byte's mask, and the carry from word k - 1, which it moves on.
-KERNEL uint64_t step(uint64_t x, uint64_t m, bool &carry) {
+inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
   const uint64_t u = x & m;
   uint64_t s;
   const bool c1 = __builtin_add_overflow(x, u, &s);
@@ -206,9 +212,10 @@ KERNEL uint64_t step(uint64_t x, uint64_t m, bool &carry) {
 }
 
 // The length of the longest common subsequence of a (na bytes) and b (m
-// bytes, m <= na), by the words above; false when memory is short.
-template <int L>
-KERNEL bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
+// bytes, m <= na), by the words above; false when memory is short. One
+// function for every level, apart from the loops: plain code, and inlined
+// into them it would cost the table's fill registers.
+__attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
                     size_t m, uint64_t *lcs) {
   static bits w;
   *lcs = 0;
@@ -261,42 +268,63 @@ KERNEL bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
   return true;
 }
 
-// The length of the longest common subsequence of str1 and str2: by the
-// table when both lines fit it, by the words otherwise (a test-only build
-// with FORCE_LONG takes the words for every pair). Memory too short for the
-// words stops the program, as pair `item`.
-template <int L> KERNEL uint64_t test(lines<L> &io, int64_t item) {
+// The length of the longest common subsequence of str1 (len1 bytes) and
+// str2 (len2 bytes), both at most `limit` bytes, by the table.
+template <int L> KERNEL int bytable(int len1, int len2) {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
   // What earlier pairs left elsewhere is never read.
   static table tab;
-  const size_t n1 = strlen(str1), n2 = strlen(str2);
-#ifdef FORCE_LONG
-  const bool fits = false;
-#else
-  const bool fits = n1 <= limit && n2 <= limit;
-#endif
-  if (!fits) {
-    auto a = reinterpret_cast<const unsigned char *>(str1),
-         b = reinterpret_cast<const unsigned char *>(str2);
-    uint64_t n;
-    if (!(n1 >= n2 ? bitwise<L>(a, n1, b, n2, &n)
-                   : bitwise<L>(b, n2, a, n1, &n)))
-      fail(io, io.line(), item,
-           "out of memory for lines of %llu and %llu bytes",
-           static_cast<unsigned long long>(n1),
-           static_cast<unsigned long long>(n2));
-    return n;
-  }
-  const int len1 = static_cast<int>(n1), len2 = static_cast<int>(n2);
 #if VECTOR_LEVELS
   if constexpr (L != plain)
     fit<L == avx512 ? 16 : L == avx2 ? 8 : 4>(tab, len1, len2);
   else
 #endif
     plainfill(tab, len1, len2);
-  return static_cast<uint64_t>(tab[len1][len2]);
+  return tab[len1][len2];
+}
+
+// One function per level, apart from the loop: inlined into it, the fill
+// lost registers to the loop and took 1.2 times the instructions.
+PER_LEVEL(bytables, bytable);
+
+// The length of the longest common subsequence of str1 and str2: by the
+// table when both lines fit it, by the words otherwise (a test-only build
+// with FORCE_LONG takes the words for every pair). Memory too short for the
+// words stops the program, as pair `item`.
+template <int L> KERNEL uint64_t test(lines<L> &io, int64_t item) {
+  const size_t n1 = strlen(str1), n2 = strlen(str2);
+#ifdef FORCE_LONG
+  const bool fits = false;
+#else
+  const bool fits = n1 <= limit && n2 <= limit;
+#endif
+  if (fits)
+    return static_cast<uint64_t>(
+        bytables[L](static_cast<int>(n1), static_cast<int>(n2)));
+  auto a = reinterpret_cast<const unsigned char *>(str1),
+       b = reinterpret_cast<const unsigned char *>(str2);
+  uint64_t n;
+  if (!(n1 >= n2 ? bitwise(a, n1, b, n2, &n) : bitwise(b, n2, a, n1, &n)))
+    fail(io, io.line(), item, "out of memory for lines of %llu and %llu bytes",
+         static_cast<unsigned long long>(n1),
+         static_cast<unsigned long long>(n2));
+  return n;
+}
+
+// Makes s, of `size` bytes, hold at least `need` bytes, doubling its size;
+// false when memory is short. Out of the loops, which seldom call it.
+__attribute__((noinline)) bool grow(char *&s, size_t &size, size_t need) {
+  size_t more = size;
+  while (more < need && more <= SIZE_MAX / 2)
+    more *= 2;
+  void *t = more >= need ? realloc(s, more) : nullptr;
+  if (!t)
+    return false;
+  s = static_cast<char *>(t);
+  size = more;
+  return true;
 }
 
 // Reads the next line into s (of `size` bytes, which doubles as the line
@@ -311,18 +339,9 @@ KERNEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
   piece p;
   do {
     p = io.next();
-    if (size - n <= p.n) { // room for the piece and the zero byte
-      size_t more = size;
-      while (more - n <= p.n && more <= SIZE_MAX / 2)
-        more *= 2;
-      void *t = more - n > p.n ? realloc(s, more) : nullptr;
-      if (!t)
-        fail(io, io.line(), item,
-             "out of memory for the %s line, at %llu bytes", which,
-             static_cast<unsigned long long>(n + p.n));
-      s = static_cast<char *>(t);
-      size = more;
-    }
+    if (size - n <= p.n && !grow(s, size, n + p.n + 1)) // and the zero byte
+      fail(io, io.line(), item, "out of memory for the %s line, at %llu bytes",
+           which, static_cast<unsigned long long>(n + p.n));
     memcpy(s + n, p.p, p.n);
     n += p.n;
   } while (p.end == cut);

@@ -142,7 +142,12 @@ TEST(Commonseq, LongLines) {
 
 // A line that memory cannot hold stops the program after the answers before
 // it, here an endless line under a limit on the memory the program may map.
+// Where the limit keeps the program from starting at all (a build with
+// AddressSanitizer, which maps terabytes; an emulator), the test is skipped.
 TEST(Commonseq, StopsOnLineThatMemoryCannotHold) {
+  if (run("/bin/sh", "", {"-c", "ulimit -v 100000 && \"$0\"", PROGRAM})
+          .status != 0)
+    GTEST_SKIP() << "a limit of 100000 kB keeps the program from starting";
   Result r = run("/bin/sh", "abc\nabc\n",
                  {"-c",
                   "ulimit -v 100000 && { cat; yes | tr -d '\\n'; } | \"$0\"",

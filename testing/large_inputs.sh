@@ -41,6 +41,26 @@ stop() {
 }
 trap stop EXIT
 trap 'exit 1' HUP INT TERM
+
+# Each program runs here under a limit on the memory that it may map, through
+# a script of the same name first in PATH, also where a recipe runs it over
+# ssh. Where the limit keeps a program from starting at all (a build with
+# AddressSanitizer, which maps terabytes; an emulator), the test has no fault
+# to make, and the faults are left out.
+limit=32768
+mkdir "$tmp/limited"
+for p in "$bindir"/*; do
+  printf '#!/bin/sh\nulimit -v %s && exec "%s" "$@"\n' "$limit" "$p" \
+    >"$tmp/limited/${p##*/}"
+  chmod +x "$tmp/limited/${p##*/}"
+done
+export PATH="$tmp/limited:$PATH"
+faults=1
+if ! (ulimit -v $limit && commonseq </dev/null) 2>/dev/null; then
+  echo "SKIPPED: the faults: a limit of $limit kB on its memory keeps" \
+    "commonseq from starting here"
+  faults=0
+fi
 # parallel keeps state in ~/.parallel: a home of the test's own keeps the
 # user's out of it. The recipes' temporary files go to a folder of the
 # test's own, which must be empty after each run.
@@ -72,10 +92,13 @@ gen_commonseq() {
 }
 
 # The line that replaces the middle line of an input of program $1 to make
-# it faulty.
+# it faulty. commonseq takes lines of any length that memory holds, so no
+# content of a line is a fault: in this test it runs under a limit of 32 MiB
+# on the memory it may map (see below), and the fault is a line of 16 MiB,
+# which needs a buffer of 32 MiB.
 bad_line() {
   case $1 in
-  commonseq) printf '%01005d' 0 ;;
+  commonseq) head -c 16777216 /dev/zero | tr '\0' x ;;
   esac
 }
 
@@ -195,9 +218,14 @@ try() {
     done
     mv "$tmp/big.in" "$in"
   fi
+  [ $faults = 1 ] || return 0
   n=$(($(wc -l <"$in") / 2))
-  awk -v n="$n" -v bad="$(bad_line "$prog")" 'NR == n { $0 = bad } 1' \
-    "$in" >"$tmp/bad.in"
+  {
+    head -n $((n - 1)) "$in"
+    bad_line "$prog"
+    echo
+    tail -n +$((n + 1)) "$in"
+  } >"$tmp/bad.in"
   mv "$tmp/bad.in" "$in"
   cmd=${cmd/--block 20k /}
   run_one "$in"
@@ -271,7 +299,7 @@ AllowUsers $(id -un)
 StrictModes no
 UsePAM no
 PrintMotd no
-SetEnv PATH=$bindir:/usr/local/bin:/usr/bin:/bin
+SetEnv PATH=$tmp/limited:$bindir:/usr/local/bin:/usr/bin:/bin
 EOF
     "$sshd" -D -e -f "$d/sshd_config" 2>"$d/sshd.log" &
     sshd_pid=$!
