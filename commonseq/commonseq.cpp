@@ -161,18 +161,19 @@ template <int W> KERNEL void fit(table tab, int len1, int len2) {
 // row i + 1 equals row i along the segment. Where it does, row i + 1 rises
 // at the run's first match instead, one above row i from there up to the old
 // rise, where row i catches up; in the last run that rise is new, and the
-// answer grows by one. The sum does just that: the lowest bit of u in a run
-// carries through the run's ones into its zero, clearing them and setting
-// the zero; the OR with v - u sets back all the ones but the matches, of
-// which the first one stays zero (the others were cleared by the carry and
-// are set back). Since u is within v, v - u is v & ~u: no borrow. The tests
-// hold this to the table on every line length that the table takes.
+// answer grows by one. The sum does just that: the run's first match, the
+// lowest bit of u in it, carries through the run's ones above it into its
+// zero, clearing them (later matches aside) and setting the zero; the OR
+// with v - u, which is v with the matches cleared, sets back the ones that
+// are no match. Of the run only its first match is then zero. Since u is
+// within v, v - u is v & ~u, with no borrow. The tests hold this to the
+// table on every line length that the table takes.
 // A byte of a that b lacks has M = 0 and leaves v as it is, so it is
 // skipped. The masks are held only for the byte values that b has: memory
 // is the lines, v and one row of words per such value.
 struct bits {
-  uint64_t *v = nullptr;  // the row, in words
-  uint64_t *masks = nullptr; // per value of b's bytes, its words
+  uint64_t *v = nullptr;      // the row, in words
+  uint64_t *masks = nullptr;  // per value of b's bytes, its words
   size_t words = 0, rows = 0; // what v and masks hold room for
 };
 
@@ -215,8 +216,9 @@ inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
 // bytes, m <= na), by the words above; false when memory is short. One
 // function for every level, apart from the loops: plain code, and inlined
 // into them it would cost the table's fill registers.
-__attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na, const unsigned char *b,
-                    size_t m, uint64_t *lcs) {
+__attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
+                                       const unsigned char *b, size_t m,
+                                       uint64_t *lcs) {
   static bits w;
   *lcs = 0;
   if (m == 0)
@@ -229,8 +231,7 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na, const 
   for (size_t j = 0; j < m; j++)
     if (!row[b[j]])
       row[b[j]] = ++values;
-  if (!room(w.v, w.words, words) ||
-      words > SIZE_MAX / (values + 1) ||
+  if (!room(w.v, w.words, words) || words > SIZE_MAX / (values + 1) ||
       !room(w.masks, w.rows, words * (values + 1)))
     return false;
   uint64_t *v = w.v, *masks = w.masks;
@@ -255,9 +256,9 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na, const 
       mk[got] = masks;
     bool c0 = false, c1 = false, c2 = false, c3 = false;
     for (size_t k = 0; k < words; k++)
-      v[k] = step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1),
-                       mk[2][k], c2),
-                  mk[3][k], c3);
+      v[k] =
+          step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1), mk[2][k], c2),
+               mk[3][k], c3);
   }
   uint64_t zeros = 0;
   for (size_t k = 0; k < m / 64; k++)
@@ -366,15 +367,15 @@ template <int L> KERNEL int loop() {
   lines<L> io;
   for (int64_t item = 1; readline(io, str1, size1, item, "first") &&
                          readline(io, str2, size2, item, "second");
-       item++)
-  {
+       item++) {
     const uint64_t n = test<L>(io, item);
     if (n <= UINT_MAX) {
       io.outu(static_cast<unsigned>(n), '\n');
     } else { // lines of more than 4 GiB
       char s[24];
-      io.outl(s, static_cast<size_t>(snprintf(s, sizeof s, "%llu\n",
-                                               static_cast<unsigned long long>(n))));
+      io.outl(
+          s, static_cast<size_t>(snprintf(s, sizeof s, "%llu\n",
+                                          static_cast<unsigned long long>(n))));
     }
   }
   return finish(io);

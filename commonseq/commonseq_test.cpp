@@ -148,10 +148,10 @@ TEST(Commonseq, StopsOnLineThatMemoryCannotHold) {
   if (run("/bin/sh", "", {"-c", "ulimit -v 100000 && \"$0\"", PROGRAM})
           .status != 0)
     GTEST_SKIP() << "a limit of 100000 kB keeps the program from starting";
-  Result r = run("/bin/sh", "abc\nabc\n",
-                 {"-c",
-                  "ulimit -v 100000 && { cat; yes | tr -d '\\n'; } | \"$0\"",
-                  PROGRAM});
+  Result r =
+      run("/bin/sh", "abc\nabc\n",
+          {"-c", "ulimit -v 100000 && { cat; yes | tr -d '\\n'; } | \"$0\"",
+           PROGRAM});
   EXPECT_EQ(r.out, "3\n");
   const std::string head =
       "commonseq: line 3: pair 2: out of memory for the first line, at ";
@@ -396,7 +396,8 @@ TEST(Commonseq, LongLinesMatchModel) {
       break;
     case 2: // no byte in common
       line[0] = draw(pick(1005, 100000), from);
-      line[1] = draw(pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
+      line[1] =
+          draw(pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
       answer = 0;
       break;
     default: // a long line and a line short enough for the model
