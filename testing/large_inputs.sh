@@ -46,8 +46,15 @@ trap 'exit 1' HUP INT TERM
 # a script of the same name first in PATH, also where a recipe runs it over
 # ssh. Where the limit keeps a program from starting at all (a build with
 # AddressSanitizer, which maps terabytes; an emulator), the test has no fault
-# to make, and the faults are left out.
+# to make: the faults are left out, and the programs run without the limit.
 limit=32768
+faults=1
+if ! (ulimit -v $limit && "$bindir/commonseq" </dev/null) 2>/dev/null; then
+  echo "SKIPPED: the faults: a limit of $limit kB on its memory keeps" \
+    "commonseq from starting here"
+  faults=0
+  limit=unlimited
+fi
 mkdir "$tmp/limited"
 for p in "$bindir"/*; do
   printf '#!/bin/sh\nulimit -v %s && exec "%s" "$@"\n' "$limit" "$p" \
@@ -55,12 +62,6 @@ for p in "$bindir"/*; do
   chmod +x "$tmp/limited/${p##*/}"
 done
 export PATH="$tmp/limited:$PATH"
-faults=1
-if ! (ulimit -v $limit && commonseq </dev/null) 2>/dev/null; then
-  echo "SKIPPED: the faults: a limit of $limit kB on its memory keeps" \
-    "commonseq from starting here"
-  faults=0
-fi
 # parallel keeps state in ~/.parallel: a home of the test's own keeps the
 # user's out of it. The recipes' temporary files go to a folder of the
 # test's own, which must be empty after each run.
