@@ -485,6 +485,46 @@ TEST(Treekids, LargeTreesOfEveryShape) {
   EXPECT_TRUE(r.out == want) << "the comb of " << n << " nodes";
 }
 
+// Short of memory for the tables of a case, the program says so and exits
+// with 1, after the answers before it. Under a limit that leaves too little
+// to load the C library, the loader fails first (127); with enough, the
+// case is read to where its input ends.
+TEST(Treekids, OutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#endif
+#endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "under " EMULATOR " the limit counts the emulator's memory";
+  const int n = 3000000;
+  std::string in = "1 1 1\n" + std::to_string(n) + "\n";
+  for (int v = 1; v <= n; v++)
+    in += std::to_string(v) + " ";
+  int short_of_memory = 0;
+  for (int kb = 4000; kb <= 64000; kb += 4000) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(kb));
+    Result r = run(
+        "/bin/sh", in,
+        {"-c", "ulimit -v " + std::to_string(kb) + "; exec \"$0\"", PROGRAM});
+    if (r.status == 127)
+      continue;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1:\n");
+    if (r.err.find("out of memory") != std::string::npos) {
+      EXPECT_EQ(r.err, "treekids: line 3: case 2: out of memory for a tree "
+                       "of 3000000 nodes\n");
+      short_of_memory++;
+    } else {
+      EXPECT_EQ(r.err, "treekids: line 3: case 2: input ends before the "
+                       "3000000 labels of the pre-order\n");
+    }
+  }
+  EXPECT_GT(short_of_memory, 0);
+}
+
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
 // Besides random and mutated bytes, labels swapped or changed in valid cases
 // make orders that no tree has.
