@@ -62,11 +62,12 @@ __attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
       p = nullptr;
   }
 #if defined(MADV_HUGEPAGE)
-  auto a = (reinterpret_cast<uintptr_t>(p) + big - 1) & ~(uintptr_t(big) - 1);
-  if (p && bytes >= big)
-    madvise(reinterpret_cast<void *>(a),
-            (reinterpret_cast<uintptr_t>(p) + bytes - a) & ~(uintptr_t(big) - 1),
-            MADV_HUGEPAGE);
+  // The whole huge pages within the table.
+  const uintptr_t mask = ~(uintptr_t(big) - 1),
+                  at = reinterpret_cast<uintptr_t>(p);
+  const uintptr_t from = (at + big - 1) & mask, to = (at + bytes) & mask;
+  if (p && to > from)
+    madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #endif
   if (!p)
     return false;

@@ -475,8 +475,9 @@ TEST(Treekids, LargeTreesOfEveryShape) {
   for (int v = 1; v <= n; v++)
     want += std::to_string(v) + ":" +
             (v % 2 == 0 ? ""
-             : v + 2 <= n ? " " + std::to_string(v + 2) + " " + std::to_string(v + 1)
-                          : " " + std::to_string(v + 1)) +
+             : v + 2 <= n
+                 ? " " + std::to_string(v + 2) + " " + std::to_string(v + 1)
+                 : " " + std::to_string(v + 1)) +
             "\n";
   r = run(PROGRAM, std::to_string(n) + "\n" + b + " " + std::to_string(n) +
                        "\n" + d + "\n");
