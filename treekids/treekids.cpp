@@ -89,10 +89,14 @@ KERNEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
 }
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
-// with a root, the order must begin with it.
+// with a root, the order must begin with it. The tables are held in locals,
+// which a store to `seen` would otherwise make the compiler load again.
 template <int L>
 KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
                     const char *name, int root) {
+  int *s = seq.p;
+  unsigned char *met = seen.p;
+  size_t room = seq.room, labels = seen.room;
   for (int i = 0; i < n; i++) {
     if (!io.next())
       fail(io, io.line(), item, "input ends before the %d label%s of the %s", n,
@@ -105,19 +109,27 @@ KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
     if (r != got)
       fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d", quoted(),
            n);
-    need(io, item, n, seen, static_cast<size_t>(v), true);
-    if (seen.p[v])
+    if (static_cast<size_t>(v) >= labels) {
+      need(io, item, n, seen, static_cast<size_t>(v), true);
+      met = seen.p;
+      labels = seen.room;
+    }
+    if (met[v])
       fail(io, io.line(), item, "label %d occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
       fail(io, io.line(), item,
            "the breadth-first order starts at %d but the %s at %d", root, name,
            v);
-    need(io, item, n, seq, static_cast<size_t>(i));
-    seen.p[v] = 1;
-    seq.p[i] = v;
+    if (static_cast<size_t>(i) >= room) {
+      need(io, item, n, seq, static_cast<size_t>(i));
+      s = seq.p;
+      room = seq.room;
+    }
+    met[v] = 1;
+    s[i] = v;
   }
   for (int i = 0; i < n; i++)
-    seen.p[seq.p[i]] = 0;
+    met[s[i]] = 0;
 }
 
 // The text of each label below 1010, " k" and "k:", for printing a whole
@@ -145,6 +157,8 @@ template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   need(io, item, n, pos, all);
   need(io, item, n, lv, all);
   need(io, item, n, child, all);
+  need(io, item, n, bfs, all + 1);
+  bfs.p[n] = bfs.p[n + 1] = 0; // no label, for the rows of up to two below
   const int *b = bfs.p, *d = dfs.p;
   int *at = pos.p, *l = lv.p;
   kids *ch = child.p;
@@ -157,12 +171,14 @@ template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   for (int i = 0; i < n; i++)
     at[d[i]] = i;
   l[0] = 1;
+  ch[b[0]].count = 0;
   int depth = 2;
   for (int i = 1, was = 0; i < n; i++) {
-    int p = at[b[i]];
+    int v = b[i], p = at[v];
     depth += p < was;
     l[p] = depth;
     was = p;
+    ch[v].count = 0; // for the children pass
   }
 
   // Children: a label of level l + 1 is a child of the last label of level l
@@ -183,8 +199,6 @@ template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   // The pass needs nothing else; at, no longer needed by label, holds the
   // last label of each level. The children of bfs[h] then follow in bfs
   // right after those of bfs[h - 1], in order, from bfs[1] on.
-  for (int k = 1; k <= n; k++)
-    ch[k].count = 0;
   at[1] = d[0];
   for (int j = 1; j < n; j++) {
     int v = d[j], lj = l[j];
@@ -195,23 +209,37 @@ template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
     at[lj] = v;
   }
   for (int h = 0, f = 1; h < n; h++) {
-    ch[b[h]].first = f;
-    f += ch[b[h]].count;
+    kids &r = ch[b[h]];
+    r.first = f;
+    f += r.count;
   }
 
   // A label below 1010 is printed from its text, a whole one at a time.
+  // Below 1010 nodes a row of up to two is printed as two labels, with no
+  // branch on its length: past its count it prints label 0, whose text is
+  // empty. Where a row ends, bfs holds the first children of the next node
+  // or, past the last of them, 0.
   for (int k = 1; k <= n; k++) {
+    kids r = ch[k];
     if (k < 1010)
       io.outl(text.colon[k], text.len[k]);
     else
       io.outu(static_cast<unsigned>(k), ':');
-    for (int c = ch[k].first, e = c + ch[k].count; c < e; c++) {
-      int v = b[c];
-      if (v < 1010) {
-        io.outl(text.blank[v], text.len[v]);
-      } else {
-        io.outc(' ');
-        io.outu(static_cast<unsigned>(v));
+    if (n < 1010 && r.count <= 2) {
+      int v = b[r.first], w = b[r.first + 1];
+      v = r.count > 0 ? v : 0;
+      w = r.count > 1 ? w : 0;
+      io.outl(text.blank[v], text.len[v]);
+      io.outl(text.blank[w], text.len[w]);
+    } else {
+      for (int c = r.first, e = c + r.count; c < e; c++) {
+        int v = b[c];
+        if (v < 1010) {
+          io.outl(text.blank[v], text.len[v]);
+        } else {
+          io.outc(' ');
+          io.outu(static_cast<unsigned>(v));
+        }
       }
     }
     io.outc('\n');
