@@ -1,5 +1,6 @@
 // Inputs for treekids: 2,000 random trees of 1,000 nodes; 2,000 combs and
-// 2,000 deep random trees of 1,009 nodes; 100,000 random trees of 5 nodes.
+// 2,000 deep random trees of 1,009 nodes; 100,000 random trees of 5 nodes;
+// two random trees of 1,000,000 nodes.
 // Every tree has its labels shuffled. A random tree hangs each node below any
 // earlier one, a deep one below one of the last five, and both shuffle the
 // order of every node's children: a deep tree has some 300 levels. A comb is a
@@ -17,10 +18,15 @@ namespace {
 
 std::vector<std::vector<int>> kids;
 
-void pre(int v) {
-  printf(" %d", v);
-  for (int c : kids[v])
-    pre(c);
+// Without recursion, for trees of a million nodes.
+void pre(int root) {
+  std::vector<int> due{root};
+  while (!due.empty()) {
+    int v = due.back();
+    due.pop_back();
+    printf(" %d", v);
+    due.insert(due.end(), kids[v].rbegin(), kids[v].rend());
+  }
 }
 
 // The parent of node i > 0, an earlier node, in a tree of the given shape.
@@ -64,6 +70,7 @@ int main(int argc, char **argv) {
     printf("deep 2000 node 2018000\n");
     printf("comb 2000 node 2018000\n");
     printf("small 100000 node 500000\n");
+    printf("million 2 node 2000000\n");
   } else if (strcmp(argv[1], "random") == 0) {
     cases(2000, 1000, 'r');
   } else if (strcmp(argv[1], "deep") == 0) {
@@ -72,6 +79,8 @@ int main(int argc, char **argv) {
     cases(2000, 1009, 'c');
   } else if (strcmp(argv[1], "small") == 0) {
     cases(100000, 5, 'r');
+  } else if (strcmp(argv[1], "million") == 0) {
+    cases(2, 1000000, 'r');
   }
   return 0;
 }

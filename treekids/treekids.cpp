@@ -1,27 +1,102 @@
 // treekids: the children of every node of a tree, from its breadth-first
 // order and its pre-order; of the trees that fit both, the one with the
 // fewest levels.
+#include <cstdlib>
+
 #include "read.hpp"
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
-const int most = 1009; // nodes in a case, and the largest label
+// A table that grows with the cases: room for entries 0 to room - 1. The
+// tables are kept from case to case, and only ever grow.
+template <class T> struct table {
+  T *p = nullptr;
+  size_t room = 0;
+};
 
-int bfs[1010];         // the breadth-first order as read
-int dfs[1010];         // the pre-order as read
-int level[1010];       // by label: 1 for the root, 2 below it, ...; each
-                       // label of a case gets one before it is read
-int child[1010][1010]; // by label: the count, then the children in pre-order;
-                       // all zero between cases
-int pos[1010];         // by label: its position in dfs
-int last[1010];        // by level: the last label of it met in dfs, 0 for none
+// Tables by position in an order, filled as the labels are read, so that a
+// count that the input does not back costs no memory:
+table<int> bfs; // the breadth-first order as read; once it is known to fit,
+                // also the children of every node, a node's after the
+                // node's before it (see `child`)
+table<int> dfs; // the pre-order as read
+table<int> lv;  // by position in dfs: the level, 1 for the root, 2 below it...
+// Tables by label, sized once all the labels of a case are read:
+table<unsigned char> seen; // whether a label was met in this order (all zero
+                           // between reads; grows with the largest label)
+table<int> pos;            // the position in dfs; then, by level, the last
+                           // label of that level met in dfs
+struct kids {
+  int count; // the children of the label
+  int first; // the position in bfs of the first of them
+};
+table<kids> child;
+
+// Gives t room for entry k, keeping entries 0 to room - 1; with `zero`, the
+// new entries are 0. Tables of 2 MiB or more ask for huge pages, since the
+// first touch of each small page of fresh memory costs more than the work
+// on it. False when memory cannot hold it.
+template <class T>
+__attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
+                                    bool zero) {
+  const size_t big = size_t(1) << 21, limit = SIZE_MAX / 2 / sizeof(T);
+  if (k >= limit)
+    return false;
+  size_t room = t.room < limit / 2 ? 2 * t.room : limit;
+  room = room < 1024 ? 1024 : room;
+  room = room <= k ? k + 1 : room;
+  room = room > most && most > k ? most : room;
+  size_t bytes = room * sizeof(T);
+  void *p = nullptr;
+  if (zero) { // calloc: fresh pages from the system are not written
+    p = calloc(room, sizeof(T));
+  } else if (bytes < big) {
+    p = malloc(bytes);
+  } else {
+    bytes = (bytes + big - 1) / big * big;
+    if (posix_memalign(&p, big, bytes) != 0)
+      p = nullptr;
+  }
+#if defined(MADV_HUGEPAGE)
+  // The whole huge pages within the table.
+  const uintptr_t mask = ~(uintptr_t(big) - 1),
+                  at = reinterpret_cast<uintptr_t>(p);
+  const uintptr_t from = (at + big - 1) & mask, to = (at + bytes) & mask;
+  if (p && to > from)
+    madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+  if (!p)
+    return false;
+  if (t.room)
+    memcpy(p, t.p, t.room * sizeof(T));
+  free(t.p);
+  t.p = static_cast<T *>(p);
+  t.room = room;
+  return true;
+}
+
+// Room in t for entry k, in case `item` of n nodes; a run that memory
+// cannot hold stops there.
+template <int L, class T>
+KERNEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
+                 bool zero = false) {
+  if (k >= t.room && !grow(t, k, static_cast<size_t>(n) + 1, zero))
+    fail(io, io.line(), item, "out of memory for a tree of %d nodes", n);
+}
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
-// with a root, the order must begin with it.
+// with a root, the order must begin with it. The tables are held in locals,
+// which a store to `seen` would otherwise make the compiler load again.
 template <int L>
-KERNEL void readseq(tokens<L> &io, int64_t item, int *seq, int n, const char *name,
-                    int root) {
-  static bool seen[1010];
+KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
+                    const char *name, int root) {
+  int *s = seq.p;
+  unsigned char *met = seen.p;
+  size_t room = seq.room, labels = seen.room;
   for (int i = 0; i < n; i++) {
     if (!io.next())
       fail(io, io.line(), item, "input ends before the %d label%s of the %s", n,
@@ -34,69 +109,31 @@ KERNEL void readseq(tokens<L> &io, int64_t item, int *seq, int n, const char *na
     if (r != got)
       fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d", quoted(),
            n);
-    if (seen[v])
+    if (static_cast<size_t>(v) >= labels) {
+      need(io, item, n, seen, static_cast<size_t>(v), true);
+      met = seen.p;
+      labels = seen.room;
+    }
+    if (met[v])
       fail(io, io.line(), item, "label %d occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
       fail(io, io.line(), item,
            "the breadth-first order starts at %d but the %s at %d", root, name,
            v);
-    seen[v] = true;
-    seq[i] = v;
-  }
-  for (int i = 0; i < n; i++)
-    seen[seq[i]] = false;
-}
-
-// Whether the child lists make a tree whose breadth-first order is bfs and
-// whose pre-order is dfs, all n labels included.
-bool fits(int n) {
-  // Breadth-first: the rows of bfs[0], bfs[1], ... laid end to end must give
-  // bfs[1] to bfs[n-1], each row read before the queue runs dry. Rows of up
-  // to 8 are copied whole, so that the loop has no branch on their lengths;
-  // up[i] is the position in bfs of the parent of bfs[i].
-  static int got[1010 + 8], up[1010 + 8];
-  up[0] = -1;
-  int q = 1;
-  for (int h = 0; h < q; h++) {
-    const int *row = child[bfs[h]];
-    int k = row[0];
-    if (k > n - q)
-      return false;
-    if (k <= 8) {
-      memcpy(got + q, row + 1, 8 * sizeof *row);
-      for (int c = 0; c < 8; c++)
-        up[q + c] = h;
-    } else {
-      for (int c = 0; c < k; c++) {
-        got[q + c] = row[1 + c];
-        up[q + c] = h;
-      }
+    if (static_cast<size_t>(i) >= room) {
+      need(io, item, n, seq, static_cast<size_t>(i));
+      s = seq.p;
+      room = seq.room;
     }
-    q += k;
+    met[v] = 1;
+    s[i] = v;
   }
-  if (q != n || memcmp(got + 1, bfs + 1, (n - 1u) * sizeof *bfs) != 0)
-    return false;
-
-  // Pre-order: the lists are now a tree that holds every label once, and
-  // its pre-order puts a node's first child right after the node and each
-  // later child right after the subtree of the child before it. That fixes
-  // every position, from the root's 0 down; dfs must have each node there.
-  // size[i] counts the subtree of bfs[i], whose children come after it.
-  static int size[1010];
   for (int i = 0; i < n; i++)
-    size[i] = 1;
-  for (int i = n - 1; i > 0; i--)
-    size[up[i]] += size[i];
-  bool ok = true;
-  for (int i = 1; i < n; i++) {
-    int at = up[i] != up[i - 1] ? pos[bfs[up[i]]] + 1
-                                : pos[bfs[i - 1]] + size[i - 1];
-    ok &= pos[bfs[i]] == at;
-  }
-  return ok;
+    met[s[i]] = 0;
 }
 
-// The text of each label, " k" and "k:", for printing a whole one at a time.
+// The text of each label below 1010, " k" and "k:", for printing a whole
+// one at a time.
 struct labeltext {
   char blank[1011][8], colon[1011][8];
   unsigned char len[1010]; // the length of either
@@ -115,7 +152,16 @@ constexpr labeltext text;
 
 template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
-  readseq(io, item, dfs, n, "pre-order", bfs[0]);
+  readseq(io, item, dfs, n, "pre-order", bfs.p[0]);
+  const size_t all = static_cast<size_t>(n);
+  need(io, item, n, pos, all);
+  need(io, item, n, lv, all);
+  need(io, item, n, child, all);
+  need(io, item, n, bfs, all + 1);
+  bfs.p[n] = bfs.p[n + 1] = 0; // no label, for the rows of up to two below
+  const int *b = bfs.p, *d = dfs.p;
+  int *at = pos.p, *l = lv.p;
+  kids *ch = child.p;
 
   // Levels: the breadth-first order runs through one level, then the next,
   // and within a level it meets the labels in the order of the pre-order. So
@@ -123,58 +169,88 @@ template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
   // one nowhere else gives the fewest levels. The root is at position 0 of
   // both orders, so bfs[1] always gets level 2.
   for (int i = 0; i < n; i++)
-    pos[dfs[i]] = i;
-  level[bfs[0]] = 1;
+    at[d[i]] = i;
+  l[0] = 1;
+  ch[b[0]].count = 0;
   int depth = 2;
-  for (int i = 1; i < n; i++) {
-    depth += pos[bfs[i]] < pos[bfs[i - 1]];
-    level[bfs[i]] = depth;
+  for (int i = 1, was = 0; i < n; i++) {
+    int v = b[i], p = at[v];
+    depth += p < was;
+    l[p] = depth;
+    was = p;
+    ch[v].count = 0; // for the children pass
   }
 
   // Children: a label of level l + 1 is a child of the last label of level l
-  // before it in dfs, if there is one. So, whatever the two orders, a node
-  // gets the labels one level down that follow it in dfs before the next
-  // label of its own level, in the order of dfs; fits() then tells whether
-  // they make the tree of both orders.
-  last[1] = dfs[0];
-  for (int l = 2; l <= depth; l++)
-    last[l] = 0;
+  // before it in dfs. That tree has both orders exactly when no label of dfs
+  // lies more than one level below the label before it:
+  // - Then by induction along dfs the last label of each level up to the
+  //   level of dfs[j - 1] met before j lies on the path from the root to
+  //   dfs[j - 1], and the parent of dfs[j] is on that path: dfs, which
+  //   begins at the root, is the pre-order of the tree whose children are
+  //   listed in the order of dfs. Its breadth-first order is then its levels
+  //   one after the other, each in the order of dfs; bfs is that too, since
+  //   its levels are given that way.
+  // - Otherwise dfs[j] hangs below a label that comes before dfs[j - 1] and
+  //   is none of its ancestors, and dfs is no pre-order of the tree. And if
+  //   any tree had both orders, this one would: its levels rise along bfs
+  //   where those given here do, perhaps more, and the fewest, given here,
+  //   fit as well (the exhaustive test of small trees checks it).
+  // The pass needs nothing else; at, no longer needed by label, holds the
+  // last label of each level. The children of bfs[h] then follow in bfs
+  // right after those of bfs[h - 1], in order, from bfs[1] on.
+  at[1] = d[0];
   for (int j = 1; j < n; j++) {
-    int v = dfs[j], l = level[v], p = last[l - 1];
-    if (p)
-      child[p][++child[p][0]] = v;
-    last[l] = v;
+    int v = d[j], lj = l[j];
+    if (lj > l[j - 1] + 1)
+      fail(io, io.line(), item,
+           "no tree has this breadth-first order and this pre-order");
+    ch[at[lj - 1]].count++;
+    at[lj] = v;
+  }
+  for (int h = 0, f = 1; h < n; h++) {
+    kids &r = ch[b[h]];
+    r.first = f;
+    f += r.count;
   }
 
-  if (!fits(n))
-    fail(io, io.line(), item,
-         "no tree has this breadth-first order and this pre-order");
-
-  // Each row is cleared once printed, so that the next case finds child all
-  // zero; a case that fails ends the run. Past its count a row holds 0,
-  // whose text is empty: a row of up to two is printed as two labels, with
-  // no branch on its length.
+  // A label below 1010 is printed from its text, a whole one at a time.
+  // Below 1010 nodes a row of up to two is printed as two labels, with no
+  // branch on its length: past its count it prints label 0, whose text is
+  // empty. Where a row ends, bfs holds the first children of the next node
+  // or, past the last of them, 0.
   for (int k = 1; k <= n; k++) {
-    int *row = child[k];
-    io.outl(text.colon[k], text.len[k]);
-    if (row[0] <= 2) {
-      for (int c = 1; c <= 2; c++)
-        io.outl(text.blank[row[c]], text.len[row[c]]);
-      memset(row, 0, 3 * sizeof *row);
+    kids r = ch[k];
+    if (k < 1010)
+      io.outl(text.colon[k], text.len[k]);
+    else
+      io.outu(static_cast<unsigned>(k), ':');
+    if (n < 1010 && r.count <= 2) {
+      int v = b[r.first], w = b[r.first + 1];
+      v = r.count > 0 ? v : 0;
+      w = r.count > 1 ? w : 0;
+      io.outl(text.blank[v], text.len[v]);
+      io.outl(text.blank[w], text.len[w]);
     } else {
-      for (int c = 1; c <= row[0]; c++)
-        io.outl(text.blank[row[c]], text.len[row[c]]);
-      memset(row, 0, (row[0] + 1u) * sizeof *row);
+      for (int c = r.first, e = c + r.count; c < e; c++) {
+        int v = b[c];
+        if (v < 1010) {
+          io.outl(text.blank[v], text.len[v]);
+        } else {
+          io.outc(' ');
+          io.outu(static_cast<unsigned>(v));
+        }
+      }
     }
     io.outc('\n');
   }
 }
 
 const char help[] = R"(usage: treekids < cases
-Reads cases of a node count N (at most 1009), the labels 1 to N in
-breadth-first order and then in pre-order, and prints for each label
-"k:" and the children of k; where several trees fit, the one with the
-fewest levels.
+Reads cases of a node count N, the labels 1 to N in breadth-first order
+and then in pre-order, and prints for each label "k:" and the children of
+k; where several trees fit, the one with the fewest levels. N has no limit
+but memory: some 30 bytes a node.
 Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
@@ -184,12 +260,7 @@ template <int L> KERNEL int loop() {
   tokens<L> io;
   for (int64_t item = 1; io.next(); item++) {
     int n;
-    int r = io.num(INT_MIN, most, &n);
-    if (r == toolarge)
-      fail(io, io.line(), item,
-           "the node count \"%s\" is more than the %d nodes that a case may "
-           "have",
-           quoted(), most);
+    int r = io.num(INT_MIN, INT_MAX, &n);
     if (r != got)
       notint(io, io.line(), item, r, "node count");
     if (n > 0)

@@ -22,23 +22,34 @@ std::vector<int> bfsof(const Kids &kids, int root) {
   return q;
 }
 
-void preof(const Kids &kids, int v, std::vector<int> &to) {
-  to.push_back(v);
-  for (int c : kids[v])
-    preof(kids, c, to);
-}
-
+// Without recursion, for trees of a million levels: a stack of the nodes
+// still due, each node's children pushed last one first. A node met twice
+// (lists that are no tree) ends it.
 std::vector<int> preof(const Kids &kids, int root) {
-  std::vector<int> to;
-  preof(kids, root, to);
+  std::vector<int> to, due{root};
+  std::vector<char> met(kids.size());
+  while (!due.empty() && to.size() < kids.size()) {
+    int v = due.back();
+    due.pop_back();
+    if (met[v]++)
+      break;
+    to.push_back(v);
+    due.insert(due.end(), kids[v].rbegin(), kids[v].rend());
+  }
   return to;
 }
 
-int height(const Kids &kids, int v) {
+// The levels of a tree, counted one level of the breadth-first order at a
+// time.
+int height(const Kids &kids, int root) {
+  std::vector<int> row{root}, next;
   int h = 0;
-  for (int c : kids[v])
-    h = std::max(h, height(kids, c));
-  return h + 1;
+  for (; !row.empty() && h < int(kids.size()); h++, row.swap(next)) {
+    next.clear();
+    for (int v : row)
+      next.insert(next.end(), kids[v].begin(), kids[v].end());
+  }
+  return h;
 }
 
 std::string show(const Kids &kids) {
@@ -130,10 +141,12 @@ TEST(Treekids, RejectsBadInput) {
   check(PROGRAM, {
       {"1 1 1\nabc 1\n", "1:\n", "treekids: line 2: case 2: expected an integer as the node count, found \"abc\"\n", 1},
       {"0 -1 1 1 1 1.5", "1:\n", "treekids: line 1: case 4: expected an integer as the node count, found \"1.5\"\n", 1},
-      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: the node count \"1010\" is more than the 1009 nodes that a case may have\n", 1},
-      {"2147483647", "", "treekids: line 1: case 1: the node count \"2147483647\" is more than the 1009 nodes that a case may have\n", 1},
-      {"2147483648", "", "treekids: line 1: case 1: the node count \"2147483648\" is more than the 1009 nodes that a case may have\n", 1},
-      {"\n99999999999999999999999999", "", "treekids: line 2: case 1: the node count \"999999999999999999999999...\" is more than the 1009 nodes that a case may have\n", 1},
+      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: input ends before the 1010 labels of the breadth-first order\n", 1},
+      {"2147483647", "", "treekids: line 1: case 1: input ends before the 2147483647 labels of the breadth-first order\n", 1},
+      {"2000000000\n1 2\n3\n", "", "treekids: line 3: case 1: input ends before the 2000000000 labels of the breadth-first order\n", 1},
+      {"2000000000 1999999999 3 1999999999", "", "treekids: line 1: case 1: label 1999999999 occurs twice in the breadth-first order\n", 1},
+      {"2147483648", "", "treekids: line 1: case 1: the node count \"2147483648\"" + range, 1},
+      {"\n99999999999999999999999999", "", "treekids: line 2: case 1: the node count \"999999999999999999999999...\"" + range, 1},
       {"-2147483649", "", "treekids: line 1: case 1: the node count \"-2147483649\"" + range, 1},
       {"1 1 1\n1009\n", "1:\n", "treekids: line 2: case 2: input ends before the 1009 labels of the breadth-first order\n", 1},
       {"3\n1 2 3\n1 2", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
@@ -267,12 +280,18 @@ std::map<std::pair<std::vector<int>, std::vector<int>>, Kids> pairs(int n) {
   return best;
 }
 
-// Every pair of orders of 1 to 5 labels that start alike: a pair that some
+// Every pair of orders of 1 to 6 labels that start alike: a pair that some
 // tree has prints that tree of fewest levels (all of them in one run), and
-// any other pair is rejected after the answer to a case before it.
+// any other pair is rejected after the answer to a case before it. Each
+// rejected pair is a run of its own: all of them up to 5 labels, one in 100
+// in 300 of 6; under an emulator, where a run is slow, one in 25 and one in
+// 5000.
 TEST(Treekids, EveryPairOfSmallOrders) {
+  const bool slow = *EMULATOR;
   std::string in, want;
-  for (int n = 1; n <= 5; n++) {
+  int64_t rejected = 0;
+  for (int n = 1; n <= 6; n++) {
+    const int64_t every = n < 6 ? (slow ? 25 : 1) : (slow ? 5000 : 300);
     auto fit = pairs(n);
     std::vector<int> b(n);
     std::iota(b.begin(), b.end(), 1);
@@ -287,6 +306,8 @@ TEST(Treekids, EveryPairOfSmallOrders) {
           want += show(it->second);
           continue;
         }
+        if (rejected++ % every != 0)
+          continue;
         SCOPED_TRACE(one);
         Result r = run(PROGRAM, "1 1 1\n" + one);
         EXPECT_EQ(r.out, "1:\n");
@@ -323,6 +344,9 @@ Kids tree(int n, int shape, std::mt19937 &rng, int &root) {
       break;
     case 4: // balanced binary
       parent[i] = (i - 1) / 2;
+      break;
+    case 6: // comb: spine nodes 0, 2, 4, ... each with a leaf
+      parent[i] = i % 2 ? i - 1 : i - 2;
       break;
     default: // a few wide nodes near the root
       parent[i] = r % 4;
@@ -398,6 +422,108 @@ TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
     }
   }
   EXPECT_EQ(at, ls.size());
+}
+
+// Trees far past the 1009 nodes of a fixed table, of every shape (a comb is
+// shape 6), all in one run and checked as above; then a comb of a million
+// nodes, half a million levels deep: spine nodes 1, 3, 5, ... each have the
+// next spine node and then a leaf as children, so that the pre-order runs
+// down the whole spine before the first leaf.
+TEST(Treekids, LargeTreesOfEveryShape) {
+  const unsigned seed = 20261213;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  std::string in;
+  std::vector<int> sizes, roots, heights;
+  std::vector<std::vector<int>> bs, ds;
+  for (int t = 0; t < 21; t++) {
+    int n = t < 7 ? 1010 : t < 14 ? 100000 : 1010 + int(rng() % 99000);
+    int root;
+    Kids kids = tree(n, t % 7, rng, root);
+    bs.push_back(bfsof(kids, root));
+    ds.push_back(preof(kids, root));
+    sizes.push_back(n);
+    roots.push_back(root);
+    heights.push_back(height(kids, root));
+    in += input(kids, root);
+  }
+  Result r = run(PROGRAM, in);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> ls = lines(r.out);
+  size_t at = 0;
+  for (size_t t = 0; t < sizes.size() && !HasFailure(); t++) {
+    SCOPED_TRACE("tree " + std::to_string(t));
+    Kids kids = parse(ls, at, sizes[t]);
+    std::vector<int> b = bfsof(kids, roots[t]);
+    EXPECT_EQ(b, bs[t]);
+    if (b == bs[t]) {
+      EXPECT_EQ(preof(kids, roots[t]), ds[t]);
+      EXPECT_LE(height(kids, roots[t]), heights[t]);
+    }
+  }
+  EXPECT_EQ(at, ls.size());
+
+  const int n = 1000000; // even: the last spine node has only its leaf
+  std::string b = "1", d = "1", want;
+  for (int v = 2; v < n; v += 2)
+    b += " " + std::to_string(v + 1) + " " + std::to_string(v);
+  for (int v = 3; v < n; v += 2)
+    d += " " + std::to_string(v);
+  for (int v = n; v >= 2; v -= 2)
+    d += " " + std::to_string(v);
+  for (int v = 1; v <= n; v++)
+    want += std::to_string(v) + ":" +
+            (v % 2 == 0 ? ""
+             : v + 2 <= n
+                 ? " " + std::to_string(v + 2) + " " + std::to_string(v + 1)
+                 : " " + std::to_string(v + 1)) +
+            "\n";
+  r = run(PROGRAM, std::to_string(n) + "\n" + b + " " + std::to_string(n) +
+                       "\n" + d + "\n");
+  EXPECT_EQ(r.err, "");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_TRUE(r.out == want) << "the comb of " << n << " nodes";
+}
+
+// Short of memory for the tables of a case, the program says so and exits
+// with 1, after the answers before it. Under a limit that leaves too little
+// to load the C library, the loader fails first (127); with enough, the
+// case is read to where its input ends.
+TEST(Treekids, OutOfMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
+#endif
+#endif
+  if (*EMULATOR)
+    GTEST_SKIP() << "under " EMULATOR " the limit counts the emulator's memory";
+  const int n = 3000000;
+  std::string in = "1 1 1\n" + std::to_string(n) + "\n";
+  for (int v = 1; v <= n; v++)
+    in += std::to_string(v) + " ";
+  int short_of_memory = 0;
+  for (int kb = 4000; kb <= 64000; kb += 4000) {
+    SCOPED_TRACE("ulimit -v " + std::to_string(kb));
+    Result r = run(
+        "/bin/sh", in,
+        {"-c", "ulimit -v " + std::to_string(kb) + "; exec \"$0\"", PROGRAM});
+    if (r.status == 127)
+      continue;
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "1:\n");
+    if (r.err.find("out of memory") != std::string::npos) {
+      EXPECT_EQ(r.err, "treekids: line 3: case 2: out of memory for a tree "
+                       "of 3000000 nodes\n");
+      short_of_memory++;
+    } else {
+      EXPECT_EQ(r.err, "treekids: line 3: case 2: input ends before the "
+                       "3000000 labels of the pre-order\n");
+    }
+  }
+  EXPECT_GT(short_of_memory, 0);
 }
 
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
