@@ -225,6 +225,22 @@ std::vector<int> edges() {
   return v;
 }
 
+// A clean run whose lines are the wanted answers; at the first wrong one,
+// what its pair was.
+void expect_answers(const Result &r, const std::vector<std::string> &wanted,
+                    const std::vector<std::string> &about) {
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  const std::vector<std::string> got = lines(r.out);
+  EXPECT_EQ(got.size(), wanted.size());
+  for (size_t i = 0; i < std::min(got.size(), wanted.size()); i++)
+    if (got[i] != wanted[i]) {
+      ADD_FAILURE() << about[i] << ": answered " << got[i] << ", not "
+                    << wanted[i];
+      break;
+    }
+}
+
 // Random pairs in one input, answered alike by every build and by the model:
 // lines of 0 to 1004 bytes, many around the blocks' edges, drawn from 1 to
 // 254 byte values (all that a line can hold); equal lines, a line and a
@@ -287,17 +303,7 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
   const std::vector<std::string> wanted = lines(want);
   for (const auto &[level, prog] : builds()) {
     SCOPED_TRACE("level " + level);
-    Result r = run(prog, in);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    const std::vector<std::string> got = lines(r.out);
-    EXPECT_EQ(got.size(), wanted.size());
-    for (size_t i = 0; i < std::min(got.size(), wanted.size()); i++)
-      if (got[i] != wanted[i]) {
-        ADD_FAILURE() << about[i] << ": answered " << got[i] << ", not "
-                      << wanted[i];
-        break;
-      }
+    expect_answers(run(prog, in), wanted, about);
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
   EXPECT_EQ(lcs(std::string(1004, 'a'), std::string(1000, 'a')), 1000);
@@ -421,17 +427,7 @@ TEST(Commonseq, LongLinesMatchModel) {
   for (const auto &[level, prog] : builds())
     for (bool file : {false, true}) {
       SCOPED_TRACE("level " + level + (file ? ", from a file" : ", piped"));
-      Result r = file ? run_file(prog, in) : run(prog, in);
-      EXPECT_EQ(r.status, 0);
-      EXPECT_EQ(r.err, "");
-      const std::vector<std::string> got = lines(r.out);
-      EXPECT_EQ(got.size(), wanted.size());
-      for (size_t i = 0; i < std::min(got.size(), wanted.size()); i++)
-        if (got[i] != wanted[i]) {
-          ADD_FAILURE() << about[i] << ": answered " << got[i] << ", not "
-                        << wanted[i];
-          break;
-        }
+      expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
     }
 }
 
@@ -487,8 +483,9 @@ TEST(Commonseq, LevelsAgree) {
       size_t n = rng() % 3 == 0 ? 990 + rng() % 15 : rng() % 200;
       for (size_t j = 0; j < n; j++) {
         unsigned r = rng() % 400;
-        in += r == 0 ? '\0' : r < 300 ? common[rng() % common.size()]
-                                      : char(rng());
+        in += r == 0    ? '\0'
+              : r < 300 ? common[rng() % common.size()]
+                        : char(rng());
       }
       if (rng() % 300 == 0 && i % 2 == 1) {
         const size_t over[] = {1, 70000, 1 << 20};

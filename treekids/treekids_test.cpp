@@ -385,20 +385,20 @@ Kids parse(const std::vector<std::string> &ls, size_t &at, int n) {
   return kids;
 }
 
-TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
-  const unsigned seed = 20261211;
+// Random trees, tree t of size(t) nodes and of shape t % shapes, all in one
+// input: the program must answer each with a tree whose breadth-first order
+// and pre-order are the ones that went in, and no higher than the tree.
+template <class Size>
+void check_trees(unsigned seed, int count, int shapes, Size size) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   std::string in;
   std::vector<int> sizes, roots, heights;
   std::vector<std::vector<int>> bs, ds;
-  for (int t = 0; t < 120; t++) {
-    int n = t < 12 ? (t % 2 ? 1009 : 1 + t / 2)
-                   : std::uniform_int_distribution<int>(1, 1009)(rng);
-    if (t % 3 == 0 && t >= 12)
-      n = 1 + n % 30;
+  for (int t = 0; t < count; t++) {
+    int n = size(t, rng);
     int root;
-    Kids kids = tree(n, t % 6, rng, root);
+    Kids kids = tree(n, t % shapes, rng, root);
     bs.push_back(bfsof(kids, root));
     ds.push_back(preof(kids, root));
     sizes.push_back(n);
@@ -411,7 +411,7 @@ TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
   EXPECT_EQ(r.err, "");
   std::vector<std::string> ls = lines(r.out);
   size_t at = 0;
-  for (size_t t = 0; t < sizes.size() && !HasFailure(); t++) {
+  for (size_t t = 0; t < sizes.size() && !::testing::Test::HasFailure(); t++) {
     SCOPED_TRACE("tree " + std::to_string(t));
     Kids kids = parse(ls, at, sizes[t]);
     std::vector<int> b = bfsof(kids, roots[t]);
@@ -424,45 +424,23 @@ TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
   EXPECT_EQ(at, ls.size());
 }
 
+TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
+  check_trees(20261211, 120, 6, [](int t, std::mt19937 &rng) {
+    int n = t < 12 ? (t % 2 ? 1009 : 1 + t / 2)
+                   : std::uniform_int_distribution<int>(1, 1009)(rng);
+    return t % 3 == 0 && t >= 12 ? 1 + n % 30 : n;
+  });
+}
+
 // Trees far past the 1009 nodes of a fixed table, of every shape (a comb is
 // shape 6), all in one run and checked as above; then a comb of a million
 // nodes, half a million levels deep: spine nodes 1, 3, 5, ... each have the
 // next spine node and then a leaf as children, so that the pre-order runs
 // down the whole spine before the first leaf.
 TEST(Treekids, LargeTreesOfEveryShape) {
-  const unsigned seed = 20261213;
-  SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 rng(seed);
-  std::string in;
-  std::vector<int> sizes, roots, heights;
-  std::vector<std::vector<int>> bs, ds;
-  for (int t = 0; t < 21; t++) {
-    int n = t < 7 ? 1010 : t < 14 ? 100000 : 1010 + int(rng() % 99000);
-    int root;
-    Kids kids = tree(n, t % 7, rng, root);
-    bs.push_back(bfsof(kids, root));
-    ds.push_back(preof(kids, root));
-    sizes.push_back(n);
-    roots.push_back(root);
-    heights.push_back(height(kids, root));
-    in += input(kids, root);
-  }
-  Result r = run(PROGRAM, in);
-  ASSERT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  std::vector<std::string> ls = lines(r.out);
-  size_t at = 0;
-  for (size_t t = 0; t < sizes.size() && !HasFailure(); t++) {
-    SCOPED_TRACE("tree " + std::to_string(t));
-    Kids kids = parse(ls, at, sizes[t]);
-    std::vector<int> b = bfsof(kids, roots[t]);
-    EXPECT_EQ(b, bs[t]);
-    if (b == bs[t]) {
-      EXPECT_EQ(preof(kids, roots[t]), ds[t]);
-      EXPECT_LE(height(kids, roots[t]), heights[t]);
-    }
-  }
-  EXPECT_EQ(at, ls.size());
+  check_trees(20261213, 21, 7, [](int t, std::mt19937 &rng) {
+    return t < 7 ? 1010 : t < 14 ? 100000 : 1010 + int(rng() % 99000);
+  });
 
   const int n = 1000000; // even: the last spine node has only its leaf
   std::string b = "1", d = "1", want;
@@ -479,8 +457,8 @@ TEST(Treekids, LargeTreesOfEveryShape) {
                  ? " " + std::to_string(v + 2) + " " + std::to_string(v + 1)
                  : " " + std::to_string(v + 1)) +
             "\n";
-  r = run(PROGRAM, std::to_string(n) + "\n" + b + " " + std::to_string(n) +
-                       "\n" + d + "\n");
+  Result r = run(PROGRAM, std::to_string(n) + "\n" + b + " " +
+                              std::to_string(n) + "\n" + d + "\n");
   EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 0);
   EXPECT_TRUE(r.out == want) << "the comb of " << n << " nodes";
@@ -573,10 +551,11 @@ TEST(Treekids, LevelsAgree) {
   const unsigned seed = 20261212;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  const std::string gaps[] = {" ",    "\n", "\t",   "\r\n",
-                              " \v\f", "\n\n\n", std::string(70, ' ')};
-  const std::string faults[] = {"x", "0", "-1", "1010", "99999999999999999999",
-                                std::string("3\0", 2), "+"};
+  const std::string gaps[] = {
+      " ", "\n", "\t", "\r\n", " \v\f", "\n\n\n", std::string(70, ' ')};
+  const std::string faults[] = {
+      "x", "0", "-1", "1010", "99999999999999999999", std::string("3\0", 2),
+      "+"};
   std::vector<std::string> ins;
   for (int i = 0; i < 16; i++) {
     std::string in;
