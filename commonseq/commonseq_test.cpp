@@ -23,22 +23,24 @@ const std::string nul(1, '\0');
 // The program, which picks the widest vector unit of the processor when it
 // starts, then the test-only build of every level that this processor runs,
 // the plain loop first, then the test-only build that takes the long lines'
-// method for every pair: each {level, path}.
-std::vector<std::pair<std::string, std::string>> builds() {
-  auto v = level_builds("commonseq");
-  v.insert(v.begin(), {"picked at run time", PROGRAM});
+// method for every pair: each {label, path}.
+std::vector<std::pair<std::string, std::string>> every() {
+  auto v = builds(PROGRAM);
   if (*LONG_BUILD)
     v.push_back({"long lines' method for every pair", LONG_BUILD});
   return v;
 }
 
-// Runs the cases with `how` on every build.
+// Runs the cases with `how` on every build: check() and check_file() run
+// them on the program and its builds per level, then on the long lines'
+// build.
 void check_every(const std::vector<Case> &cases,
                  void (*how)(const std::string &,
                              const std::vector<Case> &) = check) {
-  for (const auto &[level, prog] : builds()) {
-    SCOPED_TRACE("level " + level);
-    how(prog, cases);
+  how(PROGRAM, cases);
+  if (*LONG_BUILD) {
+    SCOPED_TRACE("long lines' method for every pair");
+    how(LONG_BUILD, cases);
   }
 }
 
@@ -301,8 +303,8 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
     in += line[0] + "\n" + line[1] + "\n";
   }
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[level, prog] : builds()) {
-    SCOPED_TRACE("level " + level);
+  for (const auto &[level, prog] : every()) {
+    SCOPED_TRACE(level);
     expect_answers(run(prog, in), wanted, about);
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
@@ -424,9 +426,9 @@ TEST(Commonseq, LongLinesMatchModel) {
   }
   in += bytes(70000); // unpaired, without a line feed
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[level, prog] : builds())
+  for (const auto &[level, prog] : every())
     for (bool file : {false, true}) {
-      SCOPED_TRACE("level " + level + (file ? ", from a file" : ", piped"));
+      SCOPED_TRACE(level + (file ? ", from a file" : ", piped"));
       expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
     }
 }

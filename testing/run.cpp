@@ -194,19 +194,10 @@ static void expect(const Case &c, const Result &r) {
   EXPECT_EQ(r.status, c.status);
 }
 
-// The program at `prog`, then its test-only builds per level, if it has any.
-static std::vector<std::pair<std::string, std::string>>
-builds(const std::string &prog) {
-  std::vector<std::pair<std::string, std::string>> v{{"", prog}};
-  for (const auto &b : level_builds(prog.substr(prog.rfind('/') + 1)))
-    v.push_back({" (level " + b.first + ")", b.second});
-  return v;
-}
-
 void check(const std::string &prog, const std::vector<Case> &cases) {
   for (const auto &[level, path] : builds(prog))
     for (const Case &c : cases) {
-      SCOPED_TRACE("input" + level + ": " + shown(c.in));
+      SCOPED_TRACE("input, " + level + ": " + shown(c.in));
       expect(c, run(path, c.in));
       if (c.status == 1) {
         SCOPED_TRACE("standard error joined to standard output");
@@ -220,7 +211,7 @@ void check(const std::string &prog, const std::vector<Case> &cases) {
 void check_file(const std::string &prog, const std::vector<Case> &cases) {
   for (const auto &[level, path] : builds(prog))
     for (const Case &c : cases) {
-      SCOPED_TRACE("input from a file" + level + ": " + shown(c.in));
+      SCOPED_TRACE("input from a file, " + level + ": " + shown(c.in));
       expect(c, run_file(path, c.in));
     }
 }
@@ -246,7 +237,7 @@ void check_levels(const std::string &prog,
     for (size_t b = 0; b < all.size(); b++) {
       if (b == ref)
         continue;
-      SCOPED_TRACE("build" + all[b].first);
+      SCOPED_TRACE(all[b].first);
       for (const Result &r :
            {run(all[b].second, ins[i]), run_file(all[b].second, ins[i])}) {
         EXPECT_EQ(r.out, p.out);
@@ -320,11 +311,13 @@ void check_conversation(const std::string &prog,
     SCOPED_TRACE("sent: " + s.in);
     ASSERT_EQ(write(ip[1], s.in.data(), s.in.size()), ssize_t(s.in.size()));
     // The answer must come while the pipe stays open: wait for it, a few
-    // seconds at most.
+    // seconds at most. A step that brings no answer waits a moment for a
+    // byte, which must not come.
     std::string got;
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (got.size() < s.out.size() &&
-           std::chrono::steady_clock::now() < end) {
+    const size_t least = s.out.empty() ? 1 : s.out.size();
+    auto end = std::chrono::steady_clock::now() +
+               std::chrono::milliseconds(s.out.empty() ? 500 : 5000);
+    while (got.size() < least && std::chrono::steady_clock::now() < end) {
       pollfd p{op[0], POLLIN, 0};
       if (poll(&p, 1, 100) > 0) {
         char buf[4096];
@@ -389,12 +382,14 @@ void expect_clean_end(const Result &r) {
 }
 
 std::vector<std::pair<std::string, std::string>>
-level_builds(const std::string &name) {
-  std::vector<std::pair<std::string, std::string>> v;
+builds(const std::string &prog) {
+  std::vector<std::pair<std::string, std::string>> v{
+      {"picked at run time", prog}};
+  const std::string name = prog.substr(prog.rfind('/') + 1);
   for (int l = plain; *LEVELDIR && l <= cpulevel(); l++) {
     std::string path = LEVELDIR "/" + name + "_" + levelname[l];
     if (access(path.c_str(), X_OK) == 0)
-      v.emplace_back(levelname[l], path);
+      v.emplace_back("level " + std::string(levelname[l]), path);
   }
   return v;
 }

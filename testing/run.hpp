@@ -78,7 +78,8 @@ struct Step {
 
 // Drives the program over a pipe that stays open, as a coprocess does: sends
 // each step's input, then waits a few seconds at most for its answer before
-// sending the next. At the end, closes the input; the program must exit 0
+// sending the next; a step with no answer waits half a second, in which no
+// byte may come. At the end, closes the input; the program must exit 0
 // without writing more.
 void check_conversation(const std::string &prog,
                         const std::vector<Step> &steps);
@@ -90,13 +91,13 @@ std::vector<std::string> fuzz(const std::string &valid,
                               const std::string &alphabet, unsigned seed,
                               int runs);
 
-// The test-only builds of the program called `name`, one per level of its
-// vector kernels that this processor runs, the plain loop first: each
-// {level, path}; none for a program without vector kernels, or where the
-// tests run a foreign build's programs. The programs'
-// vector kernels must agree on every level.
+// The program at `prog`, then its test-only builds per level, one for each
+// level of its vector kernels that this processor runs, the plain loop
+// first: each {label, path}. There are none for a program without vector
+// kernels, or where the tests run a foreign build's programs (no LEVELDIR).
+// The programs' vector kernels must agree on every level.
 std::vector<std::pair<std::string, std::string>>
-level_builds(const std::string &name);
+builds(const std::string &prog);
 
 // Runs each input through a pipe and from a file on the program at `prog`
 // and on each of its test-only builds per level: every run must give what
