@@ -40,11 +40,11 @@ KERNEL unsigned creatnum(const int *bin) {
 // the program.
 template <int L> KERNEL unsigned number(tokens<L> &io, int64_t item) {
   unsigned v;
-  int r = io.num(0u, 0xffffffffu, &v);
-  if (r == notnum)
+  numread r = io.num(0u, 0xffffffffu, &v);
+  if (r == numread::notnum)
     fail(io, io.line(), item,
          "expected a number from 0 to 4294967295, found \"%s\"", quoted());
-  if (r != got)
+  if (r != numread::got)
     fail(io, io.line(), item, "\"%s\" is not a number from 0 to 4294967295",
          quoted());
   return v;

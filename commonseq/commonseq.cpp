@@ -278,8 +278,8 @@ template <int L> KERNEL int bytable(int len1, int len2) {
   // What earlier pairs left elsewhere is never read.
   static table tab;
 #if VECTOR_LEVELS
-  if constexpr (L != plain)
-    fit<L == avx512 ? 16 : L == avx2 ? 8 : 4>(tab, len1, len2);
+  if constexpr (L != level::plain)
+    fit<L == level::avx512 ? 16 : L == level::avx2 ? 8 : 4>(tab, len1, len2);
   else
 #endif
     plainfill(tab, len1, len2);
@@ -345,9 +345,9 @@ KERNEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
            which, static_cast<unsigned long long>(n + p.n));
     memcpy(s + n, p.p, p.n);
     n += p.n;
-  } while (p.end == cut);
+  } while (p.end == ending::cut);
   s[n] = '\0';
-  if (p.end == zerobyte)
+  if (p.end == ending::zerobyte)
     io.skip();
   return true;
 }

@@ -303,8 +303,8 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
     in += line[0] + "\n" + line[1] + "\n";
   }
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[level, prog] : every()) {
-    SCOPED_TRACE(level);
+  for (const auto &[label, prog] : every()) {
+    SCOPED_TRACE(label);
     expect_answers(run(prog, in), wanted, about);
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
@@ -426,9 +426,9 @@ TEST(Commonseq, LongLinesMatchModel) {
   }
   in += bytes(70000); // unpaired, without a line feed
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[level, prog] : every())
+  for (const auto &[label, prog] : every())
     for (bool file : {false, true}) {
-      SCOPED_TRACE(level + (file ? ", from a file" : ", piped"));
+      SCOPED_TRACE(label + (file ? ", from a file" : ", piped"));
       expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
     }
 }

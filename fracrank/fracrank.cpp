@@ -108,7 +108,7 @@ AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
 // How many of the n denominators from d (n a multiple of 64) are below top.
 template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
 #if VECTOR_LEVELS
-  if constexpr (L == avx512)
+  if constexpr (L == level::avx512)
     return count512(d, n, top);
 #endif
   // 32 counts side by side, which the compiler keeps in vector registers.

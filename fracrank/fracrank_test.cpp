@@ -191,8 +191,8 @@ TEST(Fracrank, MatchesFareyRecurrence) {
       if (r % 512 == 0 || r < 1000 || r > 303000 || d == 0)
         add(1000, r + d > 304192 ? 304192 : r + d);
   EXPECT_EQ(seqs[1000].size(), 304192u);
-  for (const auto &[level, p] : builds(PROGRAM)) {
-    SCOPED_TRACE(level);
+  for (const auto &[label, p] : builds(PROGRAM)) {
+    SCOPED_TRACE(label);
     Result r = run(p, in);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");

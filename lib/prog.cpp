@@ -35,9 +35,9 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   exit(2);
 }
 
-void fail(out w, int64_t at, int64_t item, const char *fmt, ...) {
+void fail(out w, int64_t line, int64_t item, const char *fmt, ...) {
   drain(w);
-  fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", name, at, word,
+  fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", name, line, word,
           item);
   va_list ap;
   va_start(ap, fmt);

@@ -15,7 +15,7 @@ const char *progname();
 
 // Stops on input that cannot be answered (line and case counted in 64
 // bits, which a pipe can pass on any processor): the answers made so far (up to
-// w's position) go out first, then "NAME: line AT: WORD ITEM: WHAT" on
+// w's position) go out first, then "NAME: line LINE: WORD ITEM: WHAT" on
 // standard error, and exit status 1.
-[[noreturn]] void fail(out w, int64_t at, int64_t item, const char *fmt, ...)
+[[noreturn]] void fail(out w, int64_t line, int64_t item, const char *fmt, ...)
     __attribute__((format(printf, 4, 5)));

@@ -78,8 +78,8 @@ AVX512 inline uint64_t below(const v64 &x, char c) {
 
 // The vector of each level.
 template <int L> struct lanes { typedef v16 v; };
-template <> struct lanes<avx2> { typedef v32 v; };
-template <> struct lanes<avx512> { typedef v64 v; };
+template <> struct lanes<level::avx2> { typedef v32 v; };
+template <> struct lanes<level::avx512> { typedef v64 v; };
 #endif
 
 // The kernel: the masks of nb blocks of 64 bytes, a vector at a time, and
@@ -91,7 +91,7 @@ template <> struct lanes<avx512> { typedef v64 v; };
 // The plain level makes no masks.
 template <int L> KERNEL void classify(const unsigned char *p, size_t nb) {
 #if VECTOR_LEVELS
-  if constexpr (L != plain) {
+  if constexpr (L != level::plain) {
     typedef typename lanes<L>::v V;
     const unsigned w = sizeof(V);
     uint32_t lines = 0;
@@ -132,15 +132,15 @@ template <int L> void readchunk() {
     in.ws[0] = space(in.p[in.n - 1]) ? ~0ULL : 0;
   in.n = readin(in.p, most);
   memset(in.p + in.n, ' ', 64);
-  in.blocks = VECTOR_LEVELS && L != plain ? (in.n + 63) / 64 : 0;
+  in.blocks = VECTOR_LEVELS && L != level::plain ? (in.n + 63) / 64 : 0;
   classifiers[L](in.p, in.blocks);
   in.ws[in.blocks + 1] = in.nl[in.blocks] = in.nul[in.blocks] = 1;
 }
 
-template void readchunk<plain>();
-template void readchunk<sse4>();
-template void readchunk<avx2>();
-template void readchunk<avx512>();
+template void readchunk<level::plain>();
+template void readchunk<level::sse4>();
+template void readchunk<level::avx2>();
+template void readchunk<level::avx512>();
 
 int64_t lineat(size_t i) {
   uint64_t below = (1ULL << (i & 63)) - 1;
@@ -176,32 +176,32 @@ const char *quoted() {
   size_t k = 0;
   for (size_t i = 0; i < toklen && i < sizeof tok; i++) {
     int c = tok[i];
-    bool plain = c >= ' ' && c <= '~' && c != '"' && c != '\\';
-    k += snprintf(s + k, sizeof s - k, plain ? "%c" : "\\x%02x", c);
+    bool asis = c >= ' ' && c <= '~' && c != '"' && c != '\\';
+    k += snprintf(s + k, sizeof s - k, asis ? "%c" : "\\x%02x", c);
   }
   snprintf(s + k, sizeof s - k, "%s", toklen > sizeof tok ? "..." : "");
   return s;
 }
 
-int tonum(long long lo, long long hi, bool sign, long long *v) {
+numread tonum(long long lo, long long hi, bool sign, long long *v) {
   bool signed_ = sign && (tok[0] == '-' || tok[0] == '+');
   if (tokdigits == 0 || tokdigits + signed_ != toklen)
-    return notnum;
+    return numread::notnum;
   long long x = static_cast<long long>(tokval);
   if (tok[0] == '-')
     x = -x;
   if (x < lo)
-    return toosmall;
+    return numread::toosmall;
   if (x > hi)
-    return toolarge;
+    return numread::toolarge;
   *v = x;
-  return got;
+  return numread::got;
 }
 
-void notint(out w, int64_t at, int64_t item, int r, const char *field) {
-  if (r == notnum)
-    fail(w, at, item, "expected an integer as the %s, found \"%s\"", field,
+void notint(out w, int64_t line, int64_t item, numread r, const char *field) {
+  if (r == numread::notnum)
+    fail(w, line, item, "expected an integer as the %s, found \"%s\"", field,
          quoted());
-  fail(w, at, item, "the %s \"%s\" is not a number from %d to %d", field,
+  fail(w, line, item, "the %s \"%s\" is not a number from %d to %d", field,
        quoted(), INT_MIN, INT_MAX);
 }

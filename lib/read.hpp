@@ -63,16 +63,17 @@ void keep(const unsigned char *s, size_t n);
 const char *quoted();
 
 // What reading a number gave.
-enum { got, notnum, toosmall, toolarge };
+enum class numread { got, notnum, toosmall, toolarge };
 
 // The token kept last as a number from lo to hi, which lie within 2^40 of
 // 0, the way strtonum(3) takes one: decimal digits, with an optional sign in
-// front where `sign`. Returns got and sets *v, or says why not.
-int tonum(long long lo, long long hi, bool sign, long long *v);
+// front where `sign`. Returns numread::got and sets *v, or says why not.
+numread tonum(long long lo, long long hi, bool sign, long long *v);
 
 // Stops on a token that num() did not take as an int (reason r), the
 // `field` of case `item`.
-[[noreturn]] void notint(out w, int64_t at, int64_t item, int r, const char *field);
+[[noreturn]] void notint(out w, int64_t line, int64_t item, numread r,
+                         const char *field);
 
 // Byte i of block k.
 KERNEL size_t place(size_t k, uint64_t m) {
@@ -134,7 +135,7 @@ SSE4 inline bool digits16(const unsigned char *s, size_t n,
 template <int L>
 KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 #if VECTOR_LEVELS
-  if constexpr (L != plain)
+  if constexpr (L != level::plain)
     return digits16(s, n, v);
 #endif
   bool ok = true;
@@ -165,7 +166,7 @@ template <int L> class tokens : public out {
 
   // Makes next() look for tokens that begin at or after byte p.
   KERNEL void seek(size_t p) {
-    if constexpr (L == plain) {
+    if constexpr (L == level::plain) {
       from = p;
     } else {
       blk = p >> 6;
@@ -174,7 +175,7 @@ template <int L> class tokens : public out {
   }
 
   KERNEL bool refill() {
-    if constexpr (L != plain)
+    if constexpr (L != level::plain)
       if (here) {
         tline = lineat(at);
         here = false;
@@ -210,7 +211,7 @@ template <int L> class tokens : public out {
 
   // The end of the token: its first white space, or c->n at the chunk's end.
   KERNEL size_t end() {
-    if constexpr (L == plain) {
+    if constexpr (L == level::plain) {
       size_t p = at;
       while (!space(c->p[p]))
         p++;
@@ -230,7 +231,7 @@ public:
   // to the next, so that the next token is found while the last one is
   // still being worked on.
   KERNEL bool next() {
-    if constexpr (L == plain)
+    if constexpr (L == level::plain)
       return plainnext();
     while (!pend) {
       if (++blk < c->blocks)
@@ -250,7 +251,7 @@ public:
   // The line on which the token begins (after next() gave false, the line
   // of the last token).
   KERNEL int64_t line() const {
-    if constexpr (L != plain)
+    if constexpr (L != level::plain)
       if (here)
         return lineat(at);
     return tline;
@@ -278,19 +279,19 @@ public:
   // a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
   // digits that end within the chunk, read at once; any other (a sign, a
   // long token, one that runs into the next chunk) is taken whole.
-  template <class T> KERNEL int num(T lo, T hi, T *v) {
+  template <class T> KERNEL numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
     if (e < c->n && e - at <= 16 && digits<L>(c->p + at, e - at, &x) &&
         static_cast<long long>(x) >= static_cast<long long>(lo) &&
         x <= static_cast<unsigned long long>(hi)) {
       *v = static_cast<T>(x);
-      return got;
+      return numread::got;
     }
     take();
     long long y;
-    int r = tonum(lo, hi, static_cast<T>(-1) < 0, &y);
-    if (r == got)
+    numread r = tonum(lo, hi, static_cast<T>(-1) < 0, &y);
+    if (r == numread::got)
       *v = static_cast<T>(y);
     return r;
   }
@@ -301,15 +302,15 @@ public:
   KERNEL bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
-    int r = num(INT_MIN, INT_MAX, v);
-    if (r != got)
+    numread r = num(INT_MIN, INT_MAX, v);
+    if (r != numread::got)
       notint(*this, line(), item, r, field);
     return true;
   }
 };
 
 // How a piece of a line ends.
-enum { linefeed, zerobyte, cut, ended };
+enum class ending { linefeed, zerobyte, cut, ended };
 
 // A piece of a line: n bytes at p, up to `end`: a line feed or a zero byte
 // (which the reader has passed), the end of the chunk (the line may go on
@@ -317,7 +318,7 @@ enum { linefeed, zerobyte, cut, ended };
 struct piece {
   unsigned char *p;
   size_t n;
-  int end;
+  ending end;
 };
 
 // Standard input as lines, for a loop of level L: open() begins a line,
@@ -337,7 +338,7 @@ template <int L> class lines : public out {
     readchunk<L>();
     at = 0;
     lblk = 0;
-    if constexpr (L != plain)
+    if constexpr (L != level::plain)
       lpend = c->nl[0] | c->nul[0];
     return c->n > 0;
   }
@@ -346,7 +347,7 @@ template <int L> class lines : public out {
   // level one bit scan, from one line end to the next: `at` only ever moves
   // to one past the end found last.
   KERNEL size_t lineend() {
-    if constexpr (L == plain) {
+    if constexpr (L == level::plain) {
       const unsigned char *s = c->p + at;
       auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
       size_t e = l ? static_cast<size_t>(l - c->p) : c->n;
@@ -377,13 +378,13 @@ public:
   // The next piece of the line.
   KERNEL piece next() {
     if (at == c->n && !refill())
-      return {c->p, 0, ended};
+      return {c->p, 0, ending::ended};
     size_t e = lineend();
-    piece s{c->p + at, e - at, cut};
+    piece s{c->p + at, e - at, ending::cut};
     at = e;
     if (e < c->n) {
-      s.end = c->p[e] == '\n' ? linefeed : zerobyte;
-      ln += s.end == linefeed;
+      s.end = c->p[e] == '\n' ? ending::linefeed : ending::zerobyte;
+      ln += s.end == ending::linefeed;
       at++;
     }
     return s;
@@ -393,8 +394,8 @@ public:
   // input.
   KERNEL void skip() {
     for (;;) {
-      int e = next().end;
-      if (e == linefeed || e == ended)
+      ending e = next().end;
+      if (e == ending::linefeed || e == ending::ended)
         return;
     }
   }

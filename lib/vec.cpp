@@ -4,7 +4,7 @@
 #include <cpuid.h>
 #endif
 
-const char *const levelname[levels] = {"plain", "sse4", "avx2", "avx512"};
+const char *const levelname[level::count] = {"plain", "sse4", "avx2", "avx512"};
 
 // From the processor's own report (cpuid), not __builtin_cpu_supports(),
 // which would link libgcc_s into every program and slow its start; and in
@@ -17,9 +17,9 @@ int cpulevel() {
   __cpuid(0, top, b, c, d);
   __cpuid(1, a, b, c, d);
   if (!(c & bit_SSE4_2) || !(c & bit_POPCNT))
-    return plain;
+    return level::plain;
   if (top < 7 || !(c & bit_OSXSAVE))
-    return sse4;
+    return level::sse4;
   unsigned lo, hi;
   __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
   unsigned long long xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
@@ -28,9 +28,9 @@ int cpulevel() {
              (b & bit_BMI2); // which have come with lzcnt since the first
   if (ymm && (xcr0 & 0xe6) == 0xe6 && (b & bit_AVX512F) && (b & bit_AVX512BW) &&
       (b & bit_AVX512VL))
-    return avx512;
-  return ymm ? avx2 : sse4;
+    return level::avx512;
+  return ymm ? level::avx2 : level::sse4;
 #else
-  return plain;
+  return level::plain;
 #endif
 }

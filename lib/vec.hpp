@@ -7,11 +7,14 @@
 // plain loop is the fallback on every other processor.
 #pragma once
 
-// The levels, from the plain loop up to the widest unit a kernel serves.
-enum { plain, sse4, avx2, avx512, levels };
+// The levels, from the plain loop up to the widest unit a kernel serves,
+// and their count: level::plain and so on, an int for a template argument.
+namespace level {
+enum { plain, sse4, avx2, avx512, count };
+}
 
 // The level's name, for the benchmark and the tests.
-extern const char *const levelname[levels];
+extern const char *const levelname[level::count];
 
 // The widest level that this processor runs.
 int cpulevel();
@@ -47,20 +50,24 @@ inline int runlevel() {
 
 // PER_LEVEL(fs, f), for a function template `template <int L> KERNEL R
 // f(A...)`, compiles f once for each level and defines the table
-// `fs[levels]` of each level's instance: main runs `fs[runlevel()](...)`, and a
-// caller that is itself compiled for level L runs `fs[L](...)`. Without
+// `fs[level::count]` of each level's instance: main runs `fs[runlevel()](...)`,
+// and a caller that is itself compiled for level L runs `fs[L](...)`. Without
 // vector levels, every entry is the plain one.
 #if VECTOR_LEVELS
 #define PER_LEVEL(fs, f)                                                       \
-  template <class... A> SSE4 auto f##_sse4(A... a) { return f<sse4>(a...); }   \
-  template <class... A> AVX2 auto f##_avx2(A... a) { return f<avx2>(a...); }   \
-  template <class... A> AVX512 auto f##_avx512(A... a) {                       \
-    return f<avx512>(a...);                                                    \
+  template <class... A> SSE4 auto f##_sse4(A... a) {                           \
+    return f<level::sse4>(a...);                                               \
   }                                                                            \
-  constexpr decltype(&f<plain>) fs[levels] = {f<plain>, f##_sse4, f##_avx2,    \
-                                              f##_avx512}
+  template <class... A> AVX2 auto f##_avx2(A... a) {                           \
+    return f<level::avx2>(a...);                                               \
+  }                                                                            \
+  template <class... A> AVX512 auto f##_avx512(A... a) {                       \
+    return f<level::avx512>(a...);                                             \
+  }                                                                            \
+  constexpr decltype(&f<level::plain>) fs[level::count] = {                    \
+      f<level::plain>, f##_sse4, f##_avx2, f##_avx512}
 #else
 #define PER_LEVEL(fs, f)                                                       \
-  constexpr decltype(&f<plain>) fs[levels] = {f<plain>, f<plain>, f<plain>,    \
-                                              f<plain>}
+  constexpr decltype(&f<level::plain>) fs[level::count] = {                    \
+      f<level::plain>, f<level::plain>, f<level::plain>, f<level::plain>}
 #endif

@@ -76,18 +76,18 @@ template <int L> KERNEL int name(lines<L> &io) {
   if (!io.open())
     return -1;
   piece s = io.next();
-  if (s.end == linefeed && s.n < 32) // most names
+  if (s.end == ending::linefeed && s.n < 32) // most names
     return shortname(s.p, s.n);
   int v = 0;
   for (;;) {
     v += convert(s.p, s.n);
     while (v > 9)
       v = sumdig(v);
-    if (s.end != cut)
+    if (s.end != ending::cut)
       break;
     s = io.next();
   }
-  if (s.end == zerobyte) // nothing after it counts
+  if (s.end == ending::zerobyte) // nothing after it counts
     io.skip();
   return v;
 }

@@ -195,9 +195,9 @@ static void expect(const Case &c, const Result &r) {
 }
 
 void check(const std::string &prog, const std::vector<Case> &cases) {
-  for (const auto &[level, path] : builds(prog))
+  for (const auto &[label, path] : builds(prog))
     for (const Case &c : cases) {
-      SCOPED_TRACE("input, " + level + ": " + shown(c.in));
+      SCOPED_TRACE("input, " + label + ": " + shown(c.in));
       expect(c, run(path, c.in));
       if (c.status == 1) {
         SCOPED_TRACE("standard error joined to standard output");
@@ -209,9 +209,9 @@ void check(const std::string &prog, const std::vector<Case> &cases) {
 }
 
 void check_file(const std::string &prog, const std::vector<Case> &cases) {
-  for (const auto &[level, path] : builds(prog))
+  for (const auto &[label, path] : builds(prog))
     for (const Case &c : cases) {
-      SCOPED_TRACE("input from a file, " + level + ": " + shown(c.in));
+      SCOPED_TRACE("input from a file, " + label + ": " + shown(c.in));
       expect(c, run_file(path, c.in));
     }
 }
@@ -386,7 +386,7 @@ builds(const std::string &prog) {
   std::vector<std::pair<std::string, std::string>> v{
       {"picked at run time", prog}};
   const std::string name = prog.substr(prog.rfind('/') + 1);
-  for (int l = plain; *LEVELDIR && l <= cpulevel(); l++) {
+  for (int l = level::plain; *LEVELDIR && l <= cpulevel(); l++) {
     std::string path = LEVELDIR "/" + name + "_" + levelname[l];
     if (access(path.c_str(), X_OK) == 0)
       v.emplace_back("level " + std::string(levelname[l]), path);

@@ -102,11 +102,11 @@ KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
       fail(io, io.line(), item, "input ends before the %d label%s of the %s", n,
            n == 1 ? "" : "s", name);
     int v;
-    int r = io.num(1, n, &v);
-    if (r == notnum)
+    numread r = io.num(1, n, &v);
+    if (r == numread::notnum)
       fail(io, io.line(), item, "expected a label from 1 to %d, found \"%s\"",
            n, quoted());
-    if (r != got)
+    if (r != numread::got)
       fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d", quoted(),
            n);
     if (static_cast<size_t>(v) >= labels) {
@@ -260,8 +260,8 @@ template <int L> KERNEL int loop() {
   tokens<L> io;
   for (int64_t item = 1; io.next(); item++) {
     int n;
-    int r = io.num(INT_MIN, INT_MAX, &n);
-    if (r != got)
+    numread r = io.num(INT_MIN, INT_MAX, &n);
+    if (r != numread::got)
       notint(io, io.line(), item, r, "node count");
     if (n > 0)
       prg(io, item, n);
