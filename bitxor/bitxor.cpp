@@ -43,10 +43,11 @@ template <int L> KERNEL unsigned number(tokens<L> &io, int64_t item) {
   numread r = io.num(0u, 0xffffffffu, &v);
   if (r == numread::notnum)
     fail(io, io.line(), item,
-         "expected a number from 0 to 4294967295, found \"%s\"", quoted());
+         "expected a number from 0 to 4294967295, found \"%s\"",
+         quoted(io.take()));
   if (r != numread::got)
     fail(io, io.line(), item, "\"%s\" is not a number from 0 to 4294967295",
-         quoted());
+         quoted(io.take()));
   return v;
 }
 

@@ -82,9 +82,9 @@ template <int L> KERNEL int loop() {
              count);
       int c = io.first();
       if (!moves(c)) {
-        io.take();
+        const token &w = io.take(); // before fail() copies io's position
         fail(io, io.line(), item,
-             "\"%s\" does not begin with a lower-case n, s, e or w", quoted());
+             "\"%s\" does not begin with a lower-case n, s, e or w", quoted(w));
       }
       rotation(static_cast<char>(c));
     }

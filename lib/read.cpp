@@ -6,6 +6,15 @@
 
 #include <unistd.h>
 
+// The token kept whole: its first bytes, its length, how many of its bytes
+// are digits and their value (which stops growing once it is beyond any
+// bound a caller gives).
+struct token {
+  unsigned char p[24];
+  size_t n, digits;
+  unsigned long long val;
+};
+
 namespace {
 
 const size_t most = chunk::most, blocks = most / 64;
@@ -16,12 +25,7 @@ chunk in = {{' '}, 0, 0, {~0ULL, 1}, {1}, {1}};
 uint32_t cum[blocks + 1];
 int64_t base = 1; // the line of the chunk's first byte
 
-// The token kept whole: its first bytes, its length, how many of its bytes
-// are digits and their value (which stops growing once it is beyond any
-// bound a caller gives).
-unsigned char tok[24];
-size_t toklen, tokdigits;
-unsigned long long tokval;
+token tok;
 
 // Reads into `to` what standard input hands over next, at most `size`
 // bytes; 0 at its end. One read() each, not fread(), which would wait for a
@@ -152,43 +156,45 @@ int64_t lineat(size_t i) {
   return n;
 }
 
-void keepnew() {
-  toklen = tokdigits = 0;
-  tokval = 0;
+token &keepnew() {
+  tok.n = tok.digits = 0;
+  tok.val = 0;
+  return tok;
 }
 
-void keep(const unsigned char *s, size_t n) {
+void keep(token &t, const unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++) {
     unsigned d = static_cast<unsigned>(s[i] - '0');
     if (d <= 9) {
-      tokdigits++;
-      if (tokval < 1ULL << 40)
-        tokval = tokval * 10 + d;
+      t.digits++;
+      if (t.val < 1ULL << 40)
+        t.val = t.val * 10 + d;
     }
   }
-  if (toklen < sizeof tok)
-    memcpy(tok + toklen, s, n < sizeof tok - toklen ? n : sizeof tok - toklen);
-  toklen += n;
+  if (t.n < sizeof t.p)
+    memcpy(t.p + t.n, s, n < sizeof t.p - t.n ? n : sizeof t.p - t.n);
+  t.n += n;
 }
 
-const char *quoted() {
-  static char s[sizeof tok * 4 + 4];
+const char *quoted(const token &t) {
+  static char s[sizeof t.p * 4 + 4];
   size_t k = 0;
-  for (size_t i = 0; i < toklen && i < sizeof tok; i++) {
-    int c = tok[i];
+  for (size_t i = 0; i < t.n && i < sizeof t.p; i++) {
+    int c = t.p[i];
     bool asis = c >= ' ' && c <= '~' && c != '"' && c != '\\';
     k += snprintf(s + k, sizeof s - k, asis ? "%c" : "\\x%02x", c);
   }
-  snprintf(s + k, sizeof s - k, "%s", toklen > sizeof tok ? "..." : "");
+  snprintf(s + k, sizeof s - k, "%s", t.n > sizeof t.p ? "..." : "");
   return s;
 }
 
-numread tonum(long long lo, long long hi, bool sign, long long *v) {
-  bool signed_ = sign && (tok[0] == '-' || tok[0] == '+');
-  if (tokdigits == 0 || tokdigits + signed_ != toklen)
+numread tonum(const token &t, long long lo, long long hi, bool sign,
+              long long *v) {
+  bool signed_ = sign && (t.p[0] == '-' || t.p[0] == '+');
+  if (t.digits == 0 || t.digits + signed_ != t.n)
     return numread::notnum;
-  long long x = static_cast<long long>(tokval);
-  if (tok[0] == '-')
+  long long x = static_cast<long long>(t.val);
+  if (t.p[0] == '-')
     x = -x;
   if (x < lo)
     return numread::toosmall;
@@ -198,10 +204,11 @@ numread tonum(long long lo, long long hi, bool sign, long long *v) {
   return numread::got;
 }
 
-void notint(out w, int64_t line, int64_t item, numread r, const char *field) {
+void notint(out w, int64_t line, int64_t item, numread r, const token &t,
+            const char *field) {
   if (r == numread::notnum)
     fail(w, line, item, "expected an integer as the %s, found \"%s\"", field,
-         quoted());
+         quoted(t));
   fail(w, line, item, "the %s \"%s\" is not a number from %d to %d", field,
-       quoted(), INT_MIN, INT_MAX);
+       quoted(t), INT_MIN, INT_MAX);
 }

@@ -53,27 +53,30 @@ template <int L> void readchunk();
 // The line of byte i of the chunk last read, on a vector level.
 int64_t lineat(size_t i);
 
-// The token kept whole for num() and quoted(), which may run across chunks:
-// begins a new one, and adds the n bytes at s to it.
-void keepnew();
-void keep(const unsigned char *s, size_t n);
+// A token kept whole, which may run across chunks (see read.cpp), for
+// tonum() and quoted(): keepnew() begins the one there is, and keep() adds
+// the n bytes at s to it. A reader's take() hands it out.
+struct token;
+token &keepnew();
+void keep(token &t, const unsigned char *s, size_t n);
 
-// The token kept last, for a diagnostic: non-printable bytes and " \ as
-// \xHH, and "..." when it is longer than what was kept.
-const char *quoted();
+// t for a diagnostic: non-printable bytes and " \ as \xHH, and "..." when
+// it is longer than what was kept.
+const char *quoted(const token &t);
 
 // What reading a number gave.
 enum class numread { got, notnum, toosmall, toolarge };
 
-// The token kept last as a number from lo to hi, which lie within 2^40 of
-// 0, the way strtonum(3) takes one: decimal digits, with an optional sign in
-// front where `sign`. Returns numread::got and sets *v, or says why not.
-numread tonum(long long lo, long long hi, bool sign, long long *v);
+// t as a number from lo to hi, which lie within 2^40 of 0, the way
+// strtonum(3) takes one: decimal digits, with an optional sign in front
+// where `sign`. Returns numread::got and sets *v, or says why not.
+numread tonum(const token &t, long long lo, long long hi, bool sign,
+              long long *v);
 
-// Stops on a token that num() did not take as an int (reason r), the
+// Stops on the token t that num() did not take as an int (reason r), the
 // `field` of case `item`.
 [[noreturn]] void notint(out w, int64_t line, int64_t item, numread r,
-                         const char *field);
+                         const token &t, const char *field);
 
 // Byte i of block k.
 KERNEL size_t place(size_t k, uint64_t m) {
@@ -155,8 +158,9 @@ template <int L> class tokens : public out {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  int64_t tline = 1;   // the token's line (vector levels: once its chunk is gone)
+  int64_t tline = 1; // the token's line (vector levels: once its chunk is gone)
   bool here = false; // whether the token lies in chunk c (vector levels)
+  const token *kept = nullptr; // what take() handed out last
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
@@ -257,14 +261,17 @@ public:
     return tline;
   }
 
-  // Reads the whole token, across chunks, for tonum() and quoted(); next()
-  // then goes on after it.
-  KERNEL void take() {
+  // Reads the whole token, across chunks, and hands it out for tonum() and
+  // quoted(); once it is taken (`at` is then past it), hands it out again
+  // without reading. next() then goes on after it.
+  KERNEL const token &take() {
+    if (kept && space(c->p[at]))
+      return *kept;
     int64_t l = line();
-    keepnew();
+    token &t = keepnew();
     for (;;) {
       size_t e = end();
-      keep(c->p + at, e - at);
+      keep(t, c->p + at, e - at);
       at = e;
       if (e < c->n || !refill())
         break;
@@ -272,11 +279,12 @@ public:
     seek(at);
     tline = l;
     here = false;
+    return *(kept = &t);
   }
 
   // The token as a number from lo to hi, which lie within 2^40 of 0: got,
-  // and *v; or why not, with the token taken for quoted(). An int may have
-  // a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
+  // and *v; or why not, with the token taken (take() hands it out). An int may
+  // have a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
   // digits that end within the chunk, read at once; any other (a sign, a
   // long token, one that runs into the next chunk) is taken whole.
   template <class T> KERNEL numread num(T lo, T hi, T *v) {
@@ -288,9 +296,8 @@ public:
       *v = static_cast<T>(x);
       return numread::got;
     }
-    take();
     long long y;
-    numread r = tonum(lo, hi, static_cast<T>(-1) < 0, &y);
+    numread r = tonum(take(), lo, hi, static_cast<T>(-1) < 0, &y);
     if (r == numread::got)
       *v = static_cast<T>(y);
     return r;
@@ -304,7 +311,7 @@ public:
       return false;
     numread r = num(INT_MIN, INT_MAX, v);
     if (r != numread::got)
-      notint(*this, line(), item, r, field);
+      notint(*this, line(), item, r, take(), field);
     return true;
   }
 };

@@ -105,10 +105,10 @@ KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
     numread r = io.num(1, n, &v);
     if (r == numread::notnum)
       fail(io, io.line(), item, "expected a label from 1 to %d, found \"%s\"",
-           n, quoted());
+           n, quoted(io.take()));
     if (r != numread::got)
-      fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d", quoted(),
-           n);
+      fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d",
+           quoted(io.take()), n);
     if (static_cast<size_t>(v) >= labels) {
       need(io, item, n, seen, static_cast<size_t>(v), true);
       met = seen.p;
@@ -262,7 +262,7 @@ template <int L> KERNEL int loop() {
     int n;
     numread r = io.num(INT_MIN, INT_MAX, &n);
     if (r != numread::got)
-      notint(io, io.line(), item, r, "node count");
+      notint(io, io.line(), item, r, io.take(), "node count");
     if (n > 0)
       prg(io, item, n);
   }
