@@ -10,9 +10,10 @@
 #include "vec.hpp"
 
 // The block: its first byte, its size, and the most that one of the writers
-// below may write at once.
+// below may write at once. outl() copies outlreach bytes from its source,
+// whatever the line's length: the source must have them readable.
 char *oblock();
-const size_t osize = 1 << 16, oroom = 64;
+const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 
 // Hands the answers in the block up to o to stdio and returns the block's
 // first byte. A failed write stops the program with its errno.
@@ -67,12 +68,12 @@ KERNEL void out::outc(char c) {
   *o++ = c;
 }
 
-// The line s of n bytes (n at most 16), in one move of 16 bytes from s, of
-// which the bytes past the line are overwritten later.
+// The line s of n bytes (n at most outlreach), in one move of outlreach
+// bytes from s, of which the bytes past the line are overwritten later.
 KERNEL void out::outl(const char *s, size_t n) {
   if (o > lim)
     o = ohand(o);
-  memcpy(o, s, 16);
+  memcpy(o, s, outlreach);
   o += n;
 }
 

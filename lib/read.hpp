@@ -27,10 +27,14 @@ KERNEL bool space(int c) {
   return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
-// The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that 32
-// bytes may be loaded from any byte of the chunk. On a vector level, bit i
-// of word k of a mask stands for byte 64k + i: ws[k + 1] marks white space
-// (ws[0] in its top bit the byte before the chunk, on every level), nl[k]
+// The bytes that may be loaded at once from any byte of the chunk, and so
+// past the end of any piece of a line (below).
+const size_t readable = 32;
+
+// The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that
+// `readable` bytes may be loaded from any byte of the chunk. On a vector level,
+// bit i of word k of a mask stands for byte 64k + i: ws[k + 1] marks white
+// space (ws[0] in its top bit the byte before the chunk, on every level), nl[k]
 // line feeds and nul[k] zero bytes; one more word after the last block has
 // bit 0 set in each, which ends every scan there. There is one, in read.cpp;
 // a reader holds its address, the one register that the chunk costs a loop.
@@ -321,9 +325,10 @@ enum class ending { linefeed, zerobyte, cut, ended };
 
 // A piece of a line: n bytes at p, up to `end`: a line feed or a zero byte
 // (which the reader has passed), the end of the chunk (the line may go on
-// in the next piece) or the end of the input.
+// in the next piece) or the end of the input. The bytes are the reader's,
+// and `readable` bytes may be loaded from p + n, whatever they hold.
 struct piece {
-  unsigned char *p;
+  const unsigned char *p;
   size_t n;
   ending end;
 };

@@ -7,20 +7,22 @@
 
 namespace {
 
-// Lower-cases the n bytes at s in place, without a branch: cases mix
-// unpredictably in names.
-KERNEL void StringLower(unsigned char *s, size_t n) {
+// Lower-cases the n bytes at s into `to`, which may be s, without a branch:
+// cases mix unpredictably in names.
+KERNEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
-    s[i] = static_cast<unsigned char>(s[i] +
-                                      (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
+    to[i] = static_cast<unsigned char>(s[i] +
+                                       (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
 }
 
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
-KERNEL int convert(unsigned char *s, size_t n) {
-  StringLower(s, n);
+// The name is lower-cased into `to`, which may be s: the reader's bytes are
+// not written.
+KERNEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
+  StringLower(to, s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
-    sum += s[i] >= 'a' && s[i] <= 'z' ? s[i] - 96 : 0;
+    sum += to[i] >= 'a' && to[i] <= 'z' ? to[i] - 96 : 0;
   return sum;
 }
 
@@ -52,18 +54,18 @@ KERNEL int digit(int v) {
   return memo[v] - 1;
 }
 
-// The value of a name of n bytes (below 32) at s. convert() lower-cases and
-// sums a copy of 32 bytes in which the bytes past the name are zero: loops of
-// a fixed length, which vectorise without a branch on n. The sum is at most
-// 32 * 26 = 832.
-KERNEL int shortname(const unsigned char *s, size_t n) {
-  unsigned char c[32];
+// The letter sum of n bytes (at most `readable`) at s, which are the
+// reader's: convert() lower-cases and sums a copy of `readable` bytes in
+// which the bytes past the n are zero: loops of a fixed length, which vectorise
+// without a branch on n. The sum is at most 32 * 26 = 832.
+KERNEL int lettersum(const unsigned char *s, size_t n) {
+  unsigned char c[readable];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
-  for (unsigned char i = 0; i < 32; i++) {
-    unsigned char b = s[i]; // read whether or not it counts: the chunk has room
+  for (unsigned char i = 0; i < readable; i++) {
+    unsigned char b = s[i]; // read whether or not it counts: a piece has room
     c[i] = i < end ? b : 0;
   }
-  return digit(convert(c, 32));
+  return convert(c, c, readable);
 }
 
 // Reads the next line and returns the value of the name that it holds, or
@@ -76,11 +78,15 @@ template <int L> KERNEL int name(lines<L> &io) {
   if (!io.open())
     return -1;
   piece s = io.next();
-  if (s.end == ending::linefeed && s.n < 32) // most names
-    return shortname(s.p, s.n);
+  if (s.end == ending::linefeed && s.n < readable) // most names
+    return digit(lettersum(s.p, s.n));
   int v = 0;
+  unsigned char c[4096];
   for (;;) {
-    v += convert(s.p, s.n);
+    for (size_t i = 0, k; i < s.n; i += k) {
+      k = s.n - i < sizeof c ? s.n - i : sizeof c;
+      v += convert(c, s.p + i, k);
+    }
     while (v > 9)
       v = sumdig(v);
     if (s.end != ending::cut)
@@ -119,7 +125,7 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
 // The loop over the pairs, compiled once for each vector level, so that
-// shortname() runs on the widest unit.
+// lettersum() runs on the widest unit.
 template <int L> KERNEL int loop() {
   lines<L> io;
   int x, y;

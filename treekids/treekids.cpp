@@ -133,9 +133,11 @@ KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
 }
 
 // The text of each label below 1010, " k" and "k:", for printing a whole
-// one at a time.
+// one at a time; outl() reads outlreach bytes from a text, on into the rows
+// after it.
 struct labeltext {
-  char blank[1011][8], colon[1011][8];
+  static const size_t rows = 1010 + (outlreach - 1) / 8;
+  char blank[rows][8], colon[rows][8];
   unsigned char len[1010]; // the length of either
   constexpr labeltext() : blank(), colon(), len() {
     for (int k = 1; k < 1010; k++) {
