@@ -38,7 +38,7 @@ unsigned total; // what the sums add up to, so that no sum is left out
 // vector registers.
 typedef uint16_t v32 __attribute__((vector_size(64)));
 
-template <int L> KERNEL unsigned sum(int n) {
+template <int L> AT_LEVEL unsigned sum(int n) {
   v32 x = {}, y = {};
   for (int k = 0; k < n; k += 64) {
     v32 u, v;
@@ -54,7 +54,7 @@ template <int L> KERNEL unsigned sum(int n) {
   return s;
 }
 
-template <int L> KERNEL void limit() {
+template <int L> AT_LEVEL void limit() {
   for (int n : spans)
     total += sum<L>(n);
 }

@@ -17,19 +17,19 @@ struct masks {
 constexpr masks bit;
 
 // Spreads x over bin[0..31], the most significant bit in bin[0].
-KERNEL void itobin(unsigned x, int *bin) {
+AT_LEVEL void itobin(unsigned x, int *bin) {
   for (int k = 0; k < 32; k++)
     bin[k] = (x & bit.mask[k]) != 0;
 }
 
 // Each digit of res is 1 where the digits of bin1 and bin2 differ.
-KERNEL void mkres(const int *bin1, const int *bin2, int *res) {
+AT_LEVEL void mkres(const int *bin1, const int *bin2, int *res) {
   for (int k = 0; k < 32; k++)
     res[k] = bin1[k] ^ bin2[k];
 }
 
 // Folds bin[0..31] back into the number that itobin spread.
-KERNEL unsigned creatnum(const int *bin) {
+AT_LEVEL unsigned creatnum(const int *bin) {
   unsigned x = 0;
   for (int k = 0; k < 32; k++)
     x |= bin[k] ? bit.mask[k] : 0;
@@ -38,7 +38,7 @@ KERNEL unsigned creatnum(const int *bin) {
 
 // The token `io` is at as an unsigned 32-bit number; any other token stops
 // the program.
-template <int L> KERNEL unsigned number(tokens<L> &io, int64_t item) {
+template <int L> AT_LEVEL unsigned number(tokens<L> &io, int64_t item) {
   unsigned v;
   numread r = io.num(0u, 0xffffffffu, &v);
   if (r == numread::notnum)
@@ -64,7 +64,7 @@ Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 // that the loops over 32 digits run on the widest unit. Each pair's answer
 // is held back until the next pair is read: its digits are then worked out
 // while that pair is, instead of after it.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   tokens<L> io;
   int bin1[32], bin2[32], res[32];
   for (int64_t item = 1; io.next(); item++) {

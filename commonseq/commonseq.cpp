@@ -71,7 +71,7 @@ int s2[limit];
 // vpermd). The memcpy keeps it one: GCC stores a vector so built straight
 // into a reference lane by lane, and then moves x lane by lane.
 template <int K, class V, size_t... I>
-KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
+AT_LEVEL void spread(V &x, const V &y, std::index_sequence<I...>) {
   const V t = {y[int(I) * 0 + K]...};
   memcpy(&x, &t, sizeof x);
 }
@@ -80,7 +80,7 @@ KERNEL void spread(V &x, const V &y, std::index_sequence<I...>) {
 // by 1, 2, 4, ... lanes, lane 0 filling the lanes below (each lane still
 // takes the max over lanes at or before it only).
 template <int K = 1, class V, size_t... I>
-KERNEL void runmax(V &x, std::index_sequence<I...> n) {
+AT_LEVEL void runmax(V &x, std::index_sequence<I...> n) {
   const V y = {x[int(I) < K ? 0 : int(I) - K]...};
   x = x < y ? y : x;
   if constexpr (2 * K < int(sizeof...(I)))
@@ -91,8 +91,8 @@ KERNEL void runmax(V &x, std::index_sequence<I...> n) {
 // lane, `a` holds the row's byte of str1 and `left` the entry left of j,
 // which it moves on to the entry j + W - 1.
 template <class V, size_t... I>
-KERNEL void block(const int *up, int *row, int j, const V &a, V &left,
-                  std::index_sequence<I...> n) {
+AT_LEVEL void block(const int *up, int *row, int j, const V &a, V &left,
+                    std::index_sequence<I...> n) {
   V above, diag, b;
   memcpy(&above, up + j, sizeof above);
   memcpy(&diag, up + j - 1, sizeof diag);
@@ -108,7 +108,7 @@ KERNEL void block(const int *up, int *row, int j, const V &a, V &left,
 // not divide len2, the row's last block overlaps the one before it so as to
 // end at len2, and takes the entry left of it from the row: a block never
 // writes beyond len2, nor past the row's end into the next row.
-template <int W> KERNEL void fill(table tab, int len1, int len2) {
+template <int W> AT_LEVEL void fill(table tab, int len1, int len2) {
   typedef typename lanes<W>::v V;
   const auto n = std::make_index_sequence<W>();
   for (int j = 0; j < len2; j++)
@@ -134,7 +134,7 @@ template <int W> KERNEL void fill(table tab, int len1, int len2) {
 // three blocks, or the plain loop. On shorter lines narrower blocks or the
 // plain loop are faster, as measured: each row then reads the row above
 // while its stores are still on their way to the cache.
-template <int W> KERNEL void fit(table tab, int len1, int len2) {
+template <int W> AT_LEVEL void fit(table tab, int len1, int len2) {
   if (len2 >= 3 * W)
     fill<W>(tab, len1, len2);
   else if constexpr (W > 4)
@@ -271,7 +271,7 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
 
 // The length of the longest common subsequence of str1 (len1 bytes) and
 // str2 (len2 bytes), both at most `limit` bytes, by the table.
-template <int L> KERNEL int bytable(int len1, int len2) {
+template <int L> AT_LEVEL int bytable(int len1, int len2) {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
@@ -294,7 +294,7 @@ PER_LEVEL(bytables, bytable);
 // table when both lines fit it, by the words otherwise (a test-only build
 // with FORCE_LONG takes the words for every pair). Memory too short for the
 // words stops the program, as pair `item`.
-template <int L> KERNEL uint64_t test(lines<L> &io, int64_t item) {
+template <int L> AT_LEVEL uint64_t test(lines<L> &io, int64_t item) {
   const size_t n1 = strlen(str1), n2 = strlen(str2);
 #ifdef FORCE_LONG
   const bool fits = false;
@@ -332,8 +332,8 @@ __attribute__((noinline)) bool grow(char *&s, size_t &size, size_t need) {
 // needs) without its line feed, up to its first zero byte. Returns false
 // when no byte is left. A line that memory cannot hold stops the program.
 template <int L>
-KERNEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
-                     const char *which) {
+AT_LEVEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
+                       const char *which) {
   if (!io.open())
     return false;
   size_t n = 0;
@@ -363,7 +363,7 @@ Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 
 // The loop over the pairs, compiled once for each vector level. An unpaired
 // last line ends it like the end of the input.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   lines<L> io;
   for (int64_t item = 1; readline(io, str1, size1, item, "first") &&
                          readline(io, str2, size2, item, "second");

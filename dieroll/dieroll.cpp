@@ -7,7 +7,7 @@ namespace {
 // The die: the number on each side, top, north, west, east, south, bottom.
 int t, n, w, e, s, b;
 
-KERNEL void reset() {
+AT_LEVEL void reset() {
   t = 1;
   n = 2;
   w = 3;
@@ -19,7 +19,7 @@ KERNEL void reset() {
 // Tips the die over its bottom edge on side `to`: the top goes down to `to`,
 // `to` to the bottom, the bottom to the opposite side `from`, and `from`
 // comes up.
-KERNEL void tip(int &to, int &from) {
+AT_LEVEL void tip(int &to, int &from) {
   int up = from;
   from = b;
   b = to;
@@ -49,12 +49,12 @@ struct rolls {
 constexpr rolls roll;
 
 // One quarter turn north, south, east or west; any other byte moves nothing.
-KERNEL void rotation(char c) {
+AT_LEVEL void rotation(char c) {
   unsigned char k = static_cast<unsigned char>(c);
   tip(*roll.to[k], *roll.from[k]);
 }
 
-KERNEL bool moves(int c) {
+AT_LEVEL bool moves(int c) {
   return c == 'n' || c == 's' || c == 'e' || c == 'w';
 }
 
@@ -70,7 +70,7 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 
 // The loop over the cases, compiled once for each vector level, so that the
 // reader's steps are inlined into it.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   tokens<L> io;
   int count;
   for (int64_t item = 1; io.nextint(item, &count, "roll count") && count != 0;

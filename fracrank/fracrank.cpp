@@ -106,7 +106,7 @@ AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
 #endif
 
 // How many of the n denominators from d (n a multiple of 64) are below top.
-template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
+template <int L> AT_LEVEL int count(const int16_t *d, int n, int16_t top) {
 #if VECTOR_LEVELS
   if constexpr (L == level::avx512)
     return count512(d, n, top);
@@ -131,7 +131,7 @@ template <int L> KERNEL int count(const int16_t *d, int n, int16_t top) {
 // walk counts whole stretches of 512, with no test inside one, until the one
 // that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
-template <int L> KERNEL int walk(int16_t top, int &rank) {
+template <int L> AT_LEVEL int walk(int16_t top, int &rank) {
   int i = 0;
   for (int c; i < size && (c = count<L>(dens + i, stretch, top)) < rank;
        i += stretch)
@@ -150,14 +150,14 @@ template <int L> KERNEL int walk(int16_t top, int &rank) {
 // A denominator is at most the bound when it is below `top`, the bound plus
 // one (one compare instruction, where "at most" takes two); a bound above
 // 1000 admits what 1000 does, and one below 0 what 0 does: nothing.
-int16_t top(int bound) {
+AT_LEVEL int16_t top(int bound) {
   int b = bound < 0 ? 0 : bound > order ? order : bound;
   return static_cast<int16_t>(b + 1);
 }
 
 // The loop over the queries, compiled once for each vector level. A rank of
 // 0 or less prints the last answer again.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   tokens<L> io;
   int found = fractions - 1; // 1/1 before any answer
   int bound, rank;

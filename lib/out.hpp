@@ -38,7 +38,7 @@ struct out {
   // Holds back the answer v, a number on a line, and writes the one held
   // before: so that a program can work out an answer while it reads the
   // next case (bitxor). drain() writes it.
-  KERNEL void hold(unsigned v) {
+  AT_LEVEL void hold(unsigned v) {
     if (held)
       outu(due, '\n');
     held = true;
@@ -50,7 +50,7 @@ struct out {
 // out to the kernel, and returns the block's first byte.
 char *drain(const out &w);
 
-KERNEL void out::flush() {
+AT_LEVEL void out::flush() {
   o = drain(*this);
   held = false;
 }
@@ -62,7 +62,7 @@ int finish(out w);
 // Stops on a failed write to standard output, with the failed call's errno.
 [[noreturn]] void writefail();
 
-KERNEL void out::outc(char c) {
+AT_LEVEL void out::outc(char c) {
   if (o > lim)
     o = ohand(o);
   *o++ = c;
@@ -70,7 +70,7 @@ KERNEL void out::outc(char c) {
 
 // The line s of n bytes (n at most outlreach), in one move of outlreach
 // bytes from s, of which the bytes past the line are overwritten later.
-KERNEL void out::outl(const char *s, size_t n) {
+AT_LEVEL void out::outl(const char *s, size_t n) {
   if (o > lim)
     o = ohand(o);
   memcpy(o, s, outlreach);
@@ -102,7 +102,7 @@ inline constexpr digitquads quads;
 
 // The number of decimal digits of v, from the count of its binary digits:
 // 1233 / 4096 is just above log10(2), which gives the count or one more.
-KERNEL int decimals(unsigned v) {
+AT_LEVEL int decimals(unsigned v) {
   static constexpr unsigned ten[10] = {0,         10,        100,     1000,
                                        10000,     100000,    1000000, 10000000,
                                        100000000, 1000000000};
@@ -117,7 +117,7 @@ KERNEL int decimals(unsigned v) {
 // stored: the bytes past the number are overwritten later. v / 10^8 and
 // lo / 10^4 are written as multiplies (exact for every value), which GCC
 // would turn into a slow division instruction in some loops.
-KERNEL void out::outu(unsigned v, char end) {
+AT_LEVEL void out::outu(unsigned v, char end) {
   if (o > lim)
     o = ohand(o);
   auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);

@@ -93,7 +93,7 @@ template <> struct lanes<level::avx512> { typedef v64 v; };
 // So a scan of the masks stops on the same bytes as the plain readers'
 // loops, and the line feeds counted are those that the plain reader passes.
 // The plain level makes no masks.
-template <int L> KERNEL void classify(const unsigned char *p, size_t nb) {
+template <int L> AT_LEVEL void classify(const unsigned char *p, size_t nb) {
 #if VECTOR_LEVELS
   if constexpr (L != level::plain) {
     typedef typename lanes<L>::v V;

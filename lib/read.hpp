@@ -23,7 +23,7 @@
 
 // White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
 // test comes first.
-KERNEL bool space(int c) {
+AT_LEVEL bool space(int c) {
   return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
@@ -83,7 +83,7 @@ numread tonum(const token &t, long long lo, long long hi, bool sign,
                          const token &t, const char *field);
 
 // Byte i of block k.
-KERNEL size_t place(size_t k, uint64_t m) {
+AT_LEVEL size_t place(size_t k, uint64_t m) {
   return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
 }
 
@@ -93,7 +93,7 @@ KERNEL size_t place(size_t k, uint64_t m) {
 // first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
 // half is 3, and stays 3 when 6 is added), and combined in pairs, then in
 // fours, then in eights, each step one multiply.
-KERNEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
+AT_LEVEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -140,7 +140,7 @@ SSE4 inline bool digits16(const unsigned char *s, size_t n,
 #endif
 
 template <int L>
-KERNEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
+AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 #if VECTOR_LEVELS
   if constexpr (L != level::plain)
     return digits16(s, n, v);
@@ -168,12 +168,12 @@ template <int L> class tokens : public out {
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
-  KERNEL uint64_t starts(size_t k) const {
+  AT_LEVEL uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
 
   // Makes next() look for tokens that begin at or after byte p.
-  KERNEL void seek(size_t p) {
+  AT_LEVEL void seek(size_t p) {
     if constexpr (L == level::plain) {
       from = p;
     } else {
@@ -182,7 +182,7 @@ template <int L> class tokens : public out {
     }
   }
 
-  KERNEL bool refill() {
+  AT_LEVEL bool refill() {
     if constexpr (L != level::plain)
       if (here) {
         tline = lineat(at);
@@ -195,7 +195,7 @@ template <int L> class tokens : public out {
     return c->n > 0;
   }
 
-  KERNEL bool plainnext() {
+  AT_LEVEL bool plainnext() {
     size_t p = from;
     while (!space(c->p[p])) // the rest of the last token: the padding stops it
       p++;
@@ -218,7 +218,7 @@ template <int L> class tokens : public out {
   }
 
   // The end of the token: its first white space, or c->n at the chunk's end.
-  KERNEL size_t end() {
+  AT_LEVEL size_t end() {
     if constexpr (L == level::plain) {
       size_t p = at;
       while (!space(c->p[p]))
@@ -238,7 +238,7 @@ public:
   // input. Taking the lowest bit of `pend` is the only step from one token
   // to the next, so that the next token is found while the last one is
   // still being worked on.
-  KERNEL bool next() {
+  AT_LEVEL bool next() {
     if constexpr (L == level::plain)
       return plainnext();
     while (!pend) {
@@ -254,11 +254,11 @@ public:
   }
 
   // The token's first byte.
-  KERNEL unsigned char first() const { return c->p[at]; }
+  AT_LEVEL unsigned char first() const { return c->p[at]; }
 
   // The line on which the token begins (after next() gave false, the line
   // of the last token).
-  KERNEL int64_t line() const {
+  AT_LEVEL int64_t line() const {
     if constexpr (L != level::plain)
       if (here)
         return lineat(at);
@@ -268,7 +268,7 @@ public:
   // Reads the whole token, across chunks, and hands it out for tonum() and
   // quoted(); once it is taken (`at` is then past it), hands it out again
   // without reading. next() then goes on after it.
-  KERNEL const token &take() {
+  AT_LEVEL const token &take() {
     if (kept && space(c->p[at]))
       return *kept;
     int64_t l = line();
@@ -291,7 +291,7 @@ public:
   // have a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
   // digits that end within the chunk, read at once; any other (a sign, a
   // long token, one that runs into the next chunk) is taken whole.
-  template <class T> KERNEL numread num(T lo, T hi, T *v) {
+  template <class T> AT_LEVEL numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
     if (e < c->n && e - at <= 16 && digits<L>(c->p + at, e - at, &x) &&
@@ -310,7 +310,7 @@ public:
   // Goes to the next token and reads it as an int, the `field` of case
   // `item`; false at the end of the input. A token that is no int stops the
   // program.
-  KERNEL bool nextint(int64_t item, int *v, const char *field) {
+  AT_LEVEL bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
     numread r = num(INT_MIN, INT_MAX, v);
@@ -345,7 +345,7 @@ template <int L> class lines : public out {
   int64_t ln = 1;     // the line of byte at
   int64_t start = 1;  // the line that open() began
 
-  KERNEL bool refill() {
+  AT_LEVEL bool refill() {
     flush(); // the answers made so far reach the kernel before a wait
     readchunk<L>();
     at = 0;
@@ -358,7 +358,7 @@ template <int L> class lines : public out {
   // The first line feed or zero byte at or after `at`, or c->n. On a vector
   // level one bit scan, from one line end to the next: `at` only ever moves
   // to one past the end found last.
-  KERNEL size_t lineend() {
+  AT_LEVEL size_t lineend() {
     if constexpr (L == level::plain) {
       const unsigned char *s = c->p + at;
       auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
@@ -380,7 +380,7 @@ template <int L> class lines : public out {
 
 public:
   // Begins a line; false when no byte is left.
-  KERNEL bool open() {
+  AT_LEVEL bool open() {
     if (at == c->n && !refill())
       return false;
     start = ln;
@@ -388,7 +388,7 @@ public:
   }
 
   // The next piece of the line.
-  KERNEL piece next() {
+  AT_LEVEL piece next() {
     if (at == c->n && !refill())
       return {c->p, 0, ending::ended};
     size_t e = lineend();
@@ -404,7 +404,7 @@ public:
 
   // Passes the rest of the line, up to its line feed or the end of the
   // input.
-  KERNEL void skip() {
+  AT_LEVEL void skip() {
     for (;;) {
       ending e = next().end;
       if (e == ending::linefeed || e == ending::ended)
@@ -413,5 +413,5 @@ public:
   }
 
   // The line that open() began.
-  KERNEL int64_t line() const { return start; }
+  AT_LEVEL int64_t line() const { return start; }
 };

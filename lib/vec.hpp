@@ -42,13 +42,14 @@ inline int runlevel() {
 #define VECTOR_LEVELS 0 // the plain loop alone
 #endif
 
-// Always inlined: the kernels, which pass vectors between inline functions
-// (GCC and Clang warn that this may change the calling convention, but
-// nothing crosses a call), and the steps of the readers and writers, so that
-// a loop keeps their positions in registers.
-#define KERNEL inline __attribute__((always_inline))
+// Marks every helper that a per-level loop reaches: always inlined, so that
+// it runs at the loop's level (called, it would run at the baseline), keeps
+// a reader's or writer's position in the loop's registers, and passes
+// vectors without a call (GCC and Clang warn that this may change the
+// calling convention, but nothing crosses a call).
+#define AT_LEVEL inline __attribute__((always_inline))
 
-// PER_LEVEL(fs, f), for a function template `template <int L> KERNEL R
+// PER_LEVEL(fs, f), for a function template `template <int L> AT_LEVEL R
 // f(A...)`, compiles f once for each level and defines the table
 // `fs[level::count]` of each level's instance: main runs `fs[runlevel()](...)`,
 // and a caller that is itself compiled for level L runs `fs[L](...)`. Without

@@ -9,7 +9,7 @@ namespace {
 
 // Lower-cases the n bytes at s into `to`, which may be s, without a branch:
 // cases mix unpredictably in names.
-KERNEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
+AT_LEVEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
     to[i] = static_cast<unsigned char>(s[i] +
                                        (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
@@ -18,7 +18,7 @@ KERNEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
 // The name is lower-cased into `to`, which may be s: the reader's bytes are
 // not written.
-KERNEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
+AT_LEVEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
   StringLower(to, s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
@@ -28,7 +28,7 @@ KERNEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
 
 // The sum of the decimal digits of v, which is greater than 9. The digits are
 // written by hand, the same text as "%d" gives.
-int sumdig(int v) {
+AT_LEVEL int sumdig(int v) {
   char s[112];
   char *p = s + sizeof s - 1;
   *p = '\0';
@@ -43,7 +43,7 @@ int sumdig(int v) {
 
 // The digit of a letter sum v below 1024: v replaced by sumdig(v) while it
 // is greater than 9. Worked out once for each v, since every name needs one.
-KERNEL int digit(int v) {
+AT_LEVEL int digit(int v) {
   static unsigned char memo[1024]; // the digit plus 1, once known
   if (!memo[v]) {
     int d = v;
@@ -58,7 +58,7 @@ KERNEL int digit(int v) {
 // reader's: convert() lower-cases and sums a copy of `readable` bytes in
 // which the bytes past the n are zero: loops of a fixed length, which vectorise
 // without a branch on n. The sum is at most 32 * 26 = 832.
-KERNEL int lettersum(const unsigned char *s, size_t n) {
+AT_LEVEL int lettersum(const unsigned char *s, size_t n) {
   unsigned char c[readable];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
   for (unsigned char i = 0; i < readable; i++) {
@@ -74,7 +74,7 @@ KERNEL int lettersum(const unsigned char *s, size_t n) {
 // reduced to one digit piece by piece, which keeps the digit that the whole
 // sum would give (digit sums keep the value modulo 9 and keep it positive),
 // so that a line of any length fits an int.
-template <int L> KERNEL int name(lines<L> &io) {
+template <int L> AT_LEVEL int name(lines<L> &io) {
   if (!io.open())
     return -1;
   piece s = io.next();
@@ -126,7 +126,7 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 
 // The loop over the pairs, compiled once for each vector level, so that
 // lettersum() runs on the widest unit.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   lines<L> io;
   int x, y;
   while ((x = name(io)) >= 0 && (y = name(io)) >= 0)

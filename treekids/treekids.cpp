@@ -82,8 +82,8 @@ __attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
 // Room in t for entry k, in case `item` of n nodes; a run that memory
 // cannot hold stops there.
 template <int L, class T>
-KERNEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
-                 bool zero = false) {
+AT_LEVEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
+                   bool zero = false) {
   if (k >= t.room && !grow(t, k, static_cast<size_t>(n) + 1, zero))
     fail(io, io.line(), item, "out of memory for a tree of %d nodes", n);
 }
@@ -92,8 +92,8 @@ KERNEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
 // with a root, the order must begin with it. The tables are held in locals,
 // which a store to `seen` would otherwise make the compiler load again.
 template <int L>
-KERNEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
-                    const char *name, int root) {
+AT_LEVEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
+                      const char *name, int root) {
   int *s = seq.p;
   unsigned char *met = seen.p;
   size_t room = seq.room, labels = seen.room;
@@ -152,7 +152,7 @@ struct labeltext {
 };
 constexpr labeltext text;
 
-template <int L> KERNEL void prg(tokens<L> &io, int64_t item, int n) {
+template <int L> AT_LEVEL void prg(tokens<L> &io, int64_t item, int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
   readseq(io, item, dfs, n, "pre-order", bfs.p[0]);
   const size_t all = static_cast<size_t>(n);
@@ -258,7 +258,7 @@ Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 
 // The loop over the cases, compiled once for each vector level, so that
 // the reader's steps are inlined into it.
-template <int L> KERNEL int loop() {
+template <int L> AT_LEVEL int loop() {
   tokens<L> io;
   for (int64_t item = 1; io.next(); item++) {
     int n;
