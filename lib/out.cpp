@@ -4,11 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "prog.hpp"
-
 namespace {
 char block[osize];
-}
+const char *name = "";
+} // namespace
+
+const char *&progname() { return name; }
 
 char *oblock() { return block; }
 
@@ -41,6 +42,6 @@ int finish(out w) {
 
 void writefail() {
   int e = errno;
-  fprintf(stderr, "%s: write error: %s\n", progname(), strerror(e));
+  fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
   exit(1);
 }

@@ -62,6 +62,9 @@ int finish(out w);
 // Stops on a failed write to standard output, with the failed call's errno.
 [[noreturn]] void writefail();
 
+// The program's name, which every diagnostic begins with: setup() sets it.
+const char *&progname();
+
 AT_LEVEL void out::outc(char c) {
   if (o > lim)
     o = ohand(o);

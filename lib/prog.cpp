@@ -10,14 +10,12 @@
 #endif
 
 namespace {
-const char *name = "", *word = "";
+const char *word = "";
 }
-
-const char *progname() { return name; }
 
 void setup(int argc, char **argv, const char *prog, const char *unit,
            const char *help) {
-  name = prog;
+  const char *name = progname() = prog;
   word = unit;
   if (argc == 1)
     return;
@@ -37,8 +35,8 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
 
 void fail(out w, int64_t line, int64_t item, const char *fmt, ...) {
   drain(w);
-  fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", name, line, word,
-          item);
+  fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", progname(), line,
+          word, item);
   va_list ap;
   va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);

@@ -10,9 +10,6 @@
 void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 
-// The name that setup() was given.
-const char *progname();
-
 // Stops on input that cannot be answered (line and case counted in 64
 // bits, which a pipe can pass on any processor): the answers made so far (up to
 // w's position) go out first, then "NAME: line LINE: WORD ITEM: WHAT" on
