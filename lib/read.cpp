@@ -19,20 +19,27 @@ namespace {
 
 const size_t most = chunk::most, blocks = most / 64;
 
-// The chunk last read, with its masks, and the line feeds before each of its
-// blocks, for lineat().
-chunk in = {{' '}, 0, 0, {~0ULL, 1}, {1}, {1}};
-uint32_t cum[blocks + 1];
-int64_t base = 1; // the line of the chunk's first byte
-
-token tok;
+// What the program knows of standard input. Before the first read the
+// chunk is empty, as if white space came before it: p[0] is ' ', where
+// plainnext() stops, ws[0] has every bit set, and the end words are set.
+struct input {
+  chunk c;                  // the chunk last read, with its masks
+  uint32_t cum[blocks + 1]; // the line feeds before each block of c
+  int64_t base = 1;         // the line of c's first byte
+  bool ended = false;       // read() gave 0 (a terminal may give more after)
+  token tok;                // the token kept last
+  input() {
+    c.p[0] = ' ';
+    c.ws[0] = ~0ULL;
+    c.ws[1] = c.nl[0] = c.nul[0] = 1;
+  }
+} in;
 
 // Reads into `to` what standard input hands over next, at most `size`
 // bytes; 0 at its end. One read() each, not fread(), which would wait for a
 // full buffer. A failed read stops the program with its errno.
 size_t readin(void *to, size_t size) {
-  static bool ended; // a terminal may give more after its end of input
-  if (ended)
+  if (in.ended)
     return 0;
   ssize_t n;
   while ((n = read(0, to, size)) < 0 && errno == EINTR) {
@@ -41,7 +48,7 @@ size_t readin(void *to, size_t size) {
     fprintf(stderr, "%s: read error: %s\n", progname(), strerror(errno));
     exit(1);
   }
-  ended = n == 0;
+  in.ended = n == 0;
   return static_cast<size_t>(n);
 }
 
@@ -108,13 +115,13 @@ template <int L> AT_LEVEL void classify(const unsigned char *p, size_t nb) {
         l |= eq(x, '\n') << i;
         z |= eq(x, 0) << i;
       }
-      in.ws[k + 1] = s;
-      in.nl[k] = l;
-      in.nul[k] = z;
-      cum[k] = lines;
+      in.c.ws[k + 1] = s;
+      in.c.nl[k] = l;
+      in.c.nul[k] = z;
+      in.cum[k] = lines;
       lines += static_cast<uint32_t>(__builtin_popcountll(l));
     }
-    cum[nb] = lines;
+    in.cum[nb] = lines;
   }
 #endif
   (void)p, (void)nb;
@@ -128,17 +135,18 @@ PER_LEVEL(classifiers, classify);
 
 } // namespace
 
-chunk *inchunk() { return &in; }
+chunk *inchunk() { return &in.c; }
 
 template <int L> void readchunk() {
-  base += cum[in.blocks];
-  if (in.n > 0)
-    in.ws[0] = space(in.p[in.n - 1]) ? ~0ULL : 0;
-  in.n = readin(in.p, most);
-  memset(in.p + in.n, ' ', 64);
-  in.blocks = VECTOR_LEVELS && L != level::plain ? (in.n + 63) / 64 : 0;
-  classifiers[L](in.p, in.blocks);
-  in.ws[in.blocks + 1] = in.nl[in.blocks] = in.nul[in.blocks] = 1;
+  chunk &c = in.c;
+  in.base += in.cum[c.blocks];
+  if (c.n > 0)
+    c.ws[0] = space(c.p[c.n - 1]) ? ~0ULL : 0;
+  c.n = readin(c.p, most);
+  memset(c.p + c.n, ' ', 64);
+  c.blocks = VECTOR_LEVELS && L != level::plain ? (c.n + 63) / 64 : 0;
+  classifiers[L](c.p, c.blocks);
+  c.ws[c.blocks + 1] = c.nl[c.blocks] = c.nul[c.blocks] = 1;
 }
 
 template void readchunk<level::plain>();
@@ -148,18 +156,18 @@ template void readchunk<level::avx512>();
 
 int64_t lineat(size_t i) {
   uint64_t below = (1ULL << (i & 63)) - 1;
-  int64_t n = base + cum[i >> 6];
+  int64_t n = in.base + in.cum[i >> 6];
   // a loop, not __builtin_popcountll(), which outside the kernels would link
   // libgcc_s into every program
-  for (uint64_t m = in.nl[i >> 6] & below; m; m &= m - 1)
+  for (uint64_t m = in.c.nl[i >> 6] & below; m; m &= m - 1)
     n++;
   return n;
 }
 
 token &keepnew() {
-  tok.n = tok.digits = 0;
-  tok.val = 0;
-  return tok;
+  in.tok.n = in.tok.digits = 0;
+  in.tok.val = 0;
+  return in.tok;
 }
 
 void keep(token &t, const unsigned char *s, size_t n) {
