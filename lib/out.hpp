@@ -80,18 +80,6 @@ AT_LEVEL void out::outl(const char *s, size_t n) {
   o += n;
 }
 
-// "00" to "99", so that numbers are written two digits at a time.
-struct digitpairs {
-  char d[200];
-  constexpr digitpairs() : d() {
-    for (int i = 0; i < 100; i++) {
-      d[2 * i] = static_cast<char>('0' + i / 10);
-      d[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-};
-inline constexpr digitpairs pairs;
-
 // "0000" to "9999", so that numbers are written four digits at a time.
 struct digitquads {
   char d[40000];
@@ -116,7 +104,7 @@ AT_LEVEL int decimals(unsigned v) {
 // v in decimal, without a sign or leading zeros, with no loop over its
 // digits, and then `end` unless it is 0: the last eight digits come from the
 // table of quads, and below 10^8 the leading zeros are shifted out; above,
-// the first one or two digits come from the table of pairs. Whole words are
+// the first one or two digits come from the end of a quad. Whole words are
 // stored: the bytes past the number are overwritten later. v / 10^8 and
 // lo / 10^4 are written as multiplies (exact for every value), which GCC
 // would turn into a slow division instruction in some loops.
@@ -141,7 +129,7 @@ AT_LEVEL void out::outu(unsigned v, char end) {
     o += n;
   } else {
     size_t two = hi >= 10; // one digit or two
-    memcpy(p, pairs.d + 2 * hi + 1 - two, 2);
+    memcpy(p, quads.d + 4 * hi + 3 - two, 2);
     p += 1 + two;
     o += 9 + two;
   }
