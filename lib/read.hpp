@@ -87,12 +87,12 @@ AT_LEVEL size_t place(size_t k, uint64_t m) {
   return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
 }
 
-// The value of the n bytes at s (1 to 16 of them) when all are decimal
-// digits; false otherwise. Eight bytes at a time, without a branch that
-// depends on the digits: they are moved to the top of a 64-bit word (the
-// first digit in the low byte), checked (a digit is 0x30 to 0x39: its high
-// half is 3, and stays 3 when 6 is added), and combined in pairs, then in
-// fours, then in eights, each step one multiply.
+// The value of the n bytes at s (1 to 8 of them; 8 are read), with *ok
+// cleared unless all n are decimal digits. No branch depends on the
+// digits: they are moved to the top of a 64-bit word (the first digit in
+// the low byte), checked (a digit is 0x30 to 0x39: its high half is 3, and
+// stays 3 when 6 is added), and combined in pairs, then in fours, then in
+// eights, each step one multiply.
 AT_LEVEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
@@ -112,12 +112,13 @@ AT_LEVEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
 }
 
 #if VECTOR_LEVELS
-// The same with the vector unit: the 16 bytes from s less '0' are moved
-// right by 16 - n lanes (the lanes shifted in are 0), so that the last digit
-// is in lane 15; every lane must then be 0 to 9. Lanes are then combined in
-// pairs (times 10 and 1), fours (100 and 1) and eights (10000 and 1), which
-// leaves the value of the first eight digits (leading zeros included) in
-// one lane and of the last eight in the next.
+// The value *v of the n bytes at s (1 to 16 of them), 16 read, when all are
+// decimal digits; false otherwise, by the vector unit: the 16 bytes less '0'
+// are moved right by 16 - n lanes (the lanes shifted in are 0), so that the
+// last digit is in lane 15; every lane must then be 0 to 9. Lanes are then
+// combined in pairs (times 10 and 1), fours (100 and 1) and eights (10000 and
+// 1), which leaves the value of the first eight digits (leading zeros included)
+// in one lane and of the last eight in the next.
 SSE4 inline bool digits16(const unsigned char *s, size_t n,
                           unsigned long long *v) {
   static const unsigned char right[32] = {
@@ -139,6 +140,7 @@ SSE4 inline bool digits16(const unsigned char *s, size_t n,
 }
 #endif
 
+// The same at level L: 16 bytes a time on a vector level, else eight.
 template <int L>
 AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 #if VECTOR_LEVELS
