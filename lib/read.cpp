@@ -6,15 +6,6 @@
 
 #include <unistd.h>
 
-// The token kept whole: its first bytes, its length, how many of its bytes
-// are digits and their value (which stops growing once it is beyond any
-// bound a caller gives).
-struct token {
-  unsigned char p[24];
-  size_t n, digits;
-  unsigned long long val;
-};
-
 namespace {
 
 const size_t most = chunk::most, blocks = most / 64;
@@ -27,7 +18,6 @@ struct input {
   uint32_t cum[blocks + 1]; // the line feeds before each block of c
   int64_t base = 1;         // the line of c's first byte
   bool ended = false;       // read() gave 0 (a terminal may give more after)
-  token tok;                // the token kept last
   input() {
     c.p[0] = ' ';
     c.ws[0] = ~0ULL;
@@ -162,12 +152,6 @@ int64_t lineat(size_t i) {
   for (uint64_t m = in.c.nl[i >> 6] & below; m; m &= m - 1)
     n++;
   return n;
-}
-
-token &keepnew() {
-  in.tok.n = in.tok.digits = 0;
-  in.tok.val = 0;
-  return in.tok;
 }
 
 void keep(token &t, const unsigned char *s, size_t n) {

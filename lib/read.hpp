@@ -57,11 +57,15 @@ template <int L> void readchunk();
 // The line of byte i of the chunk last read, on a vector level.
 int64_t lineat(size_t i);
 
-// A token kept whole, which may run across chunks (see read.cpp), for
-// tonum() and quoted(): keepnew() begins the one there is, and keep() adds
-// the n bytes at s to it. A reader's take() hands it out.
-struct token;
-token &keepnew();
+// A token kept whole, which may run across chunks, for tonum() and
+// quoted(): its first bytes, its length, how many of its bytes are digits
+// and their value (which stops growing once it is beyond any bound a caller
+// gives). A reader's take() fills it; keep() adds the n bytes at s to t.
+struct token {
+  unsigned char p[24];
+  size_t n, digits;
+  unsigned long long val;
+};
 void keep(token &t, const unsigned char *s, size_t n);
 
 // t for a diagnostic: non-printable bytes and " \ as \xHH, and "..." when
@@ -166,7 +170,7 @@ template <int L> class tokens : public out {
   size_t from = 0;   // plain level: where next() goes on, in or after a token
   int64_t tline = 1; // the token's line (vector levels: once its chunk is gone)
   bool here = false; // whether the token lies in chunk c (vector levels)
-  const token *kept = nullptr; // what take() handed out last
+  token kept{};      // what take() reads and hands out
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
@@ -271,10 +275,12 @@ public:
   // quoted(); once it is taken (`at` is then past it), hands it out again
   // without reading. next() then goes on after it.
   AT_LEVEL const token &take() {
-    if (kept && space(c->p[at]))
-      return *kept;
+    if (space(c->p[at]))
+      return kept;
     int64_t l = line();
-    token &t = keepnew();
+    token &t = kept;
+    t.n = t.digits = 0;
+    t.val = 0;
     for (;;) {
       size_t e = end();
       keep(t, c->p + at, e - at);
@@ -285,7 +291,7 @@ public:
     seek(at);
     tline = l;
     here = false;
-    return *(kept = &t);
+    return t;
   }
 
   // The token as a number from lo to hi, which lie within 2^40 of 0: got,
