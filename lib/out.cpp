@@ -20,11 +20,10 @@ char *ohand(char *o) {
   return block;
 }
 
-char *drain(const out &w) {
-  char *o = w.o;
-  if (w.held) { // a writer leaves room for one more number
+char *drain(char *o, bool held, unsigned due) {
+  if (held) { // a writer leaves room for one more number
     out h{o, o};
-    h.outu(w.due, '\n');
+    h.outu(due, '\n');
     o = h.o;
   }
   ohand(o);
@@ -34,7 +33,7 @@ char *drain(const out &w) {
 }
 
 int finish(out w) {
-  drain(w);
+  drain(w.o, w.held, w.due);
   if (ferror(stdout))
     writefail();
   return 0;

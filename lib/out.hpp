@@ -19,66 +19,11 @@ const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 // first byte. A failed write stops the program with its errno.
 char *ohand(char *o);
 
-// Where a program writes its answers: a local object of its loop, so that
-// the position stays in a register.
-struct out {
-  char *o = oblock();            // the next free byte of the block
-  char *lim = o + osize - oroom; // o beyond this: hand the block over
-  bool held = false;             // whether an answer is held back,
-  unsigned due = 0;              // and which
-
-  void outc(char c);
-  void outl(const char *s, size_t n);
-  void outu(unsigned v, char end = 0);
-
-  // Writes the answers made so far out to the kernel (see drain() below):
-  // before every wait for input.
-  void flush();
-
-  // Holds back the answer v, a number on a line, and writes the one held
-  // before: so that a program can work out an answer while it reads the
-  // next case (bitxor). drain() writes it.
-  AT_LEVEL void hold(unsigned v) {
-    if (held)
-      outu(due, '\n');
-    held = true;
-    due = v;
-  }
-};
-
-// Writes the answers in w's block up to w.o, and then the one held back,
-// out to the kernel, and returns the block's first byte.
-char *drain(const out &w);
-
-AT_LEVEL void out::flush() {
-  o = drain(*this);
-  held = false;
-}
-
-// Writes the answers that are left and checks standard output: returns
-// main's 0, or stops with a write error.
-int finish(out w);
-
-// Stops on a failed write to standard output, with the failed call's errno.
-[[noreturn]] void writefail();
-
-// The program's name, which every diagnostic begins with: setup() sets it.
-const char *&progname();
-
-AT_LEVEL void out::outc(char c) {
-  if (o > lim)
-    o = ohand(o);
-  *o++ = c;
-}
-
-// The line s of n bytes (n at most outlreach), in one move of outlreach
-// bytes from s, of which the bytes past the line are overwritten later.
-AT_LEVEL void out::outl(const char *s, size_t n) {
-  if (o > lim)
-    o = ohand(o);
-  memcpy(o, s, outlreach);
-  o += n;
-}
+// Writes the answers in the block up to o, and then the one held back,
+// out to the kernel, and returns the block's first byte. It takes the
+// values, not the writer, whose address would keep a loop's reader and
+// writer out of registers.
+char *drain(char *o, bool held, unsigned due);
 
 // "0000" to "9999", so that numbers are written four digits at a time.
 struct digitquads {
@@ -101,42 +46,93 @@ AT_LEVEL int decimals(unsigned v) {
   return t + (v >= ten[t]);
 }
 
-// v in decimal, without a sign or leading zeros, with no loop over its
-// digits, and then `end` unless it is 0: the last eight digits come from the
-// table of quads, and below 10^8 the leading zeros are shifted out; above,
-// the first one or two digits come from the end of a quad. Whole words are
-// stored: the bytes past the number are overwritten later. v / 10^8 and
-// lo / 10^4 are written as multiplies (exact for every value), which GCC
-// would turn into a slow division instruction in some loops.
-AT_LEVEL void out::outu(unsigned v, char end) {
-  if (o > lim)
-    o = ohand(o);
-  auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
-  unsigned lo = v - hi * 100000000;
-  auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
-  uint32_t a, b;
-  memcpy(&a, quads.d + 4 * mid, 4);
-  memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
-  a = __builtin_bswap32(a);
-  b = __builtin_bswap32(b);
-#endif
-  uint64_t x = a | uint64_t(b) << 32;
-  char *p = o;
-  if (hi == 0) {
-    int n = decimals(v);
-    x >>= 8 * (8 - n);
-    o += n;
-  } else {
-    size_t two = hi >= 10; // one digit or two
-    memcpy(p, quads.d + 4 * hi + 3 - two, 2);
-    p += 1 + two;
-    o += 9 + two;
+// Where a program writes its answers: a local object of its loop, so that
+// the position stays in a register.
+struct out {
+  char *o = oblock();            // the next free byte of the block
+  char *lim = o + osize - oroom; // o beyond this: hand the block over
+  bool held = false;             // whether an answer is held back,
+  unsigned due = 0;              // and which
+
+  AT_LEVEL void outc(char c) {
+    if (o > lim)
+      o = ohand(o);
+    *o++ = c;
   }
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  x = __builtin_bswap64(x);
+
+  // The line s of n bytes (n at most outlreach), in one move of outlreach
+  // bytes from s, of which the bytes past the line are overwritten later.
+  AT_LEVEL void outl(const char *s, size_t n) {
+    if (o > lim)
+      o = ohand(o);
+    memcpy(o, s, outlreach);
+    o += n;
+  }
+
+  // v in decimal, without a sign or leading zeros, with no loop over its
+  // digits, and then `end` unless it is 0: the last eight digits come from the
+  // table of quads, and below 10^8 the leading zeros are shifted out; above,
+  // the first one or two digits come from the end of a quad. Whole words are
+  // stored: the bytes past the number are overwritten later. v / 10^8 and
+  // lo / 10^4 are written as multiplies (exact for every value), which GCC
+  // would turn into a slow division instruction in some loops.
+  AT_LEVEL void outu(unsigned v, char end = 0) {
+    if (o > lim)
+      o = ohand(o);
+    auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
+    unsigned lo = v - hi * 100000000;
+    auto mid = static_cast<unsigned>(lo * 109951163ULL >> 40);
+    uint32_t a, b;
+    memcpy(&a, quads.d + 4 * mid, 4);
+    memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
+    a = __builtin_bswap32(a);
+    b = __builtin_bswap32(b);
 #endif
-  memcpy(p, &x, 8);
-  if (end) // a byte to follow, such as the line feed
-    *o++ = end;
-}
+    uint64_t x = a | uint64_t(b) << 32;
+    char *p = o;
+    if (hi == 0) {
+      int n = decimals(v);
+      x >>= 8 * (8 - n);
+      o += n;
+    } else {
+      size_t two = hi >= 10; // one digit or two
+      memcpy(p, quads.d + 4 * hi + 3 - two, 2);
+      p += 1 + two;
+      o += 9 + two;
+    }
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    x = __builtin_bswap64(x);
+#endif
+    memcpy(p, &x, 8);
+    if (end) // a byte to follow, such as the line feed
+      *o++ = end;
+  }
+
+  // Writes the answers made so far, and then the one held back, out to the
+  // kernel: before every wait for input.
+  AT_LEVEL void flush() {
+    o = drain(o, held, due);
+    held = false;
+  }
+
+  // Holds back the answer v, a number on a line, and writes the one held
+  // before: so that a program can work out an answer while it reads the
+  // next case (bitxor). flush() writes it.
+  AT_LEVEL void hold(unsigned v) {
+    if (held)
+      outu(due, '\n');
+    held = true;
+    due = v;
+  }
+};
+
+// Writes the answers that are left and checks standard output: returns
+// main's 0, or stops with a write error.
+int finish(out w);
+
+// Stops on a failed write to standard output, with the failed call's errno.
+[[noreturn]] void writefail();
+
+// The program's name, which every diagnostic begins with: setup() sets it.
+const char *&progname();

@@ -34,7 +34,7 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
 }
 
 void fail(out w, int64_t line, int64_t item, const char *fmt, ...) {
-  drain(w);
+  drain(w.o, w.held, w.due);
   fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", progname(), line,
           word, item);
   va_list ap;

@@ -8,39 +8,19 @@
 
 namespace {
 
-const size_t most = chunk::most, blocks = most / 64;
-
 // What the program knows of standard input. Before the first read the
 // chunk is empty, as if white space came before it: p[0] is ' ', where
 // plainnext() stops, ws[0] has every bit set, and the end words are set.
 struct input {
-  chunk c;                  // the chunk last read, with its masks
-  uint32_t cum[blocks + 1]; // the line feeds before each block of c
-  int64_t base = 1;         // the line of c's first byte
-  bool ended = false;       // read() gave 0 (a terminal may give more after)
+  chunk c;            // the chunk last read, classified
+  int64_t base = 1;   // the line of c's first byte
+  bool ended = false; // read() gave 0 (a terminal may give more after)
   input() {
     c.p[0] = ' ';
     c.ws[0] = ~0ULL;
     c.ws[1] = c.nl[0] = c.nul[0] = 1;
   }
 } in;
-
-// Reads into `to` what standard input hands over next, at most `size`
-// bytes; 0 at its end. One read() each, not fread(), which would wait for a
-// full buffer. A failed read stops the program with its errno.
-size_t readin(void *to, size_t size) {
-  if (in.ended)
-    return 0;
-  ssize_t n;
-  while ((n = read(0, to, size)) < 0 && errno == EINTR) {
-  }
-  if (n < 0) { // every answer due is out already
-    fprintf(stderr, "%s: read error: %s\n", progname(), strerror(errno));
-    exit(1);
-  }
-  in.ended = n == 0;
-  return static_cast<size_t>(n);
-}
 
 #if VECTOR_LEVELS
 #pragma GCC diagnostic push
@@ -83,20 +63,20 @@ template <> struct lanes<level::avx2> { typedef v32 v; };
 template <> struct lanes<level::avx512> { typedef v64 v; };
 #endif
 
-// The kernel: the masks of nb blocks of 64 bytes, a vector at a time, and
-// the line feeds before each block. Bit i of a mask is set when byte i
-// passes the same test as the plain readers make on it: space() (' ', or \t
-// to \r, which are the bytes whose value less 9 is below 5), == '\n', == 0.
-// So a scan of the masks stops on the same bytes as the plain readers'
-// loops, and the line feeds counted are those that the plain reader passes.
-// The plain level makes no masks.
+// The kernel: the line feeds before each of nb blocks of 64 bytes, and on a
+// vector level their masks, a vector at a time. Bit i of a mask is set when
+// byte i passes the same test as the plain readers make on it: space() (' ',
+// or \t to \r, which are the bytes whose value less 9 is below 5), == '\n',
+// == 0. So a scan of the masks stops on the same bytes as the plain readers'
+// loops.
 template <int L> AT_LEVEL void classify(const unsigned char *p, size_t nb) {
+  uint32_t lines = 0;
+  for (size_t k = 0; k < nb; k++, p += 64) {
+    in.c.cum[k] = lines;
 #if VECTOR_LEVELS
-  if constexpr (L != level::plain) {
-    typedef typename lanes<L>::v V;
-    const unsigned w = sizeof(V);
-    uint32_t lines = 0;
-    for (size_t k = 0; k < nb; k++, p += 64) {
+    if constexpr (L != level::plain) {
+      typedef typename lanes<L>::v V;
+      const unsigned w = sizeof(V);
       uint64_t s = 0, l = 0, z = 0;
       for (unsigned i = 0; i < 64; i += w) {
         V x;
@@ -108,13 +88,16 @@ template <int L> AT_LEVEL void classify(const unsigned char *p, size_t nb) {
       in.c.ws[k + 1] = s;
       in.c.nl[k] = l;
       in.c.nul[k] = z;
-      in.cum[k] = lines;
       lines += static_cast<uint32_t>(__builtin_popcountll(l));
+      continue;
     }
-    in.cum[nb] = lines;
-  }
 #endif
-  (void)p, (void)nb;
+    uint8_t feeds = 0; // in bytes, so that the count takes 16 or more at once
+    for (unsigned i = 0; i < 64; i++)
+      feeds += p[i] == '\n';
+    lines += feeds;
+  }
+  in.c.cum[nb] = lines;
 }
 
 PER_LEVEL(classifiers, classify);
@@ -127,30 +110,32 @@ PER_LEVEL(classifiers, classify);
 
 chunk *inchunk() { return &in.c; }
 
-template <int L> void readchunk() {
+void readchunk(int level) {
   chunk &c = in.c;
-  in.base += in.cum[c.blocks];
+  in.base += c.cum[c.blocks];
   if (c.n > 0)
     c.ws[0] = space(c.p[c.n - 1]) ? ~0ULL : 0;
-  c.n = readin(c.p, most);
+  // What standard input hands over next: one read() each, not fread(), which
+  // would wait for a full chunk.
+  ssize_t n = 0;
+  while (!in.ended && (n = read(0, c.p, c.most)) < 0 && errno == EINTR) {
+  }
+  if (n < 0) { // every answer due is out already
+    fprintf(stderr, "%s: read error: %s\n", progname(), strerror(errno));
+    exit(1);
+  }
+  in.ended = n == 0;
+  c.n = static_cast<size_t>(n);
   memset(c.p + c.n, ' ', 64);
-  c.blocks = VECTOR_LEVELS && L != level::plain ? (c.n + 63) / 64 : 0;
-  classifiers[L](c.p, c.blocks);
+  c.blocks = (c.n + 63) / 64;
+  classifiers[level](c.p, c.blocks);
   c.ws[c.blocks + 1] = c.nl[c.blocks] = c.nul[c.blocks] = 1;
 }
 
-template void readchunk<level::plain>();
-template void readchunk<level::sse4>();
-template void readchunk<level::avx2>();
-template void readchunk<level::avx512>();
-
 int64_t lineat(size_t i) {
-  uint64_t below = (1ULL << (i & 63)) - 1;
-  int64_t n = in.base + in.cum[i >> 6];
-  // a loop, not __builtin_popcountll(), which outside the kernels would link
-  // libgcc_s into every program
-  for (uint64_t m = in.c.nl[i >> 6] & below; m; m &= m - 1)
-    n++;
+  int64_t n = in.base + in.c.cum[i >> 6];
+  for (size_t k = i & ~size_t(63); k < i; k++)
+    n += in.c.p[k] == '\n';
   return n;
 }
 

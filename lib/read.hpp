@@ -32,30 +32,68 @@ AT_LEVEL bool space(int c) {
 const size_t readable = 32;
 
 // The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that
-// `readable` bytes may be loaded from any byte of the chunk. On a vector level,
-// bit i of word k of a mask stands for byte 64k + i: ws[k + 1] marks white
-// space (ws[0] in its top bit the byte before the chunk, on every level), nl[k]
-// line feeds and nul[k] zero bytes; one more word after the last block has
-// bit 0 set in each, which ends every scan there. There is one, in read.cpp;
-// a reader holds its address, the one register that the chunk costs a loop.
+// `readable` bytes may be loaded from any byte of the chunk; its blocks of 64
+// bytes, and the line feeds before each block. On a vector level, bit i of
+// word k of a mask stands for byte 64k + i: ws[k + 1] marks white space (ws[0]
+// in its top bit the byte before the chunk, on every level), nl[k] line feeds
+// and nul[k] zero bytes; one more word after the last block has bit 0 set in
+// each, which ends every scan there. There is one, in read.cpp; a reader holds
+// its address, the one register that the chunk costs a loop.
 struct chunk {
   static const size_t most = 1 << 16;
   alignas(64) unsigned char p[most + 64];
-  size_t n;      // 0 at the end of the input
-  size_t blocks; // the blocks of 64 bytes classified (none on the plain level)
+  size_t n;                    // 0 at the end of the input
+  size_t blocks;               // (n + 63) / 64
+  uint32_t cum[most / 64 + 1]; // line feeds before block k, and in all
   uint64_t ws[most / 64 + 2], nl[most / 64 + 1], nul[most / 64 + 1];
 };
 
 // The chunk, empty before the first read.
 chunk *inchunk();
 
-// Reads the next chunk of standard input and classifies it at level L. A
+// Reads the next chunk of standard input and classifies it at `level`. A
 // failed read stops the program with its errno; the answers due must have
 // been written out (out::flush()) before, since the read may wait.
-template <int L> void readchunk();
+void readchunk(int level);
 
-// The line of byte i of the chunk last read, on a vector level.
+// The line of byte i of the chunk last read.
 int64_t lineat(size_t i);
+
+// What the token and line readers share: the chunk, the one way to read on,
+// and the one rule for line numbers. A reader marks the first byte of its
+// token or line; line() is the line of that byte, counted from the chunk
+// while the byte is in it, and fixed by refill() when the chunk goes.
+class reader : public out {
+protected:
+  chunk *const c = inchunk();
+  size_t at = 0;        // the next byte, or the token's first
+  size_t mark = 0;      // the first byte of the token or line, while
+  bool here = false;    // it lies in chunk c;
+  int64_t markline = 1; // else its line (1 before the first)
+
+  AT_LEVEL void markat(size_t p) {
+    mark = p;
+    here = true;
+  }
+
+  // Reads on from byte 0 of the next chunk, classified at `level`; false at
+  // the end of the input.
+  AT_LEVEL bool refill(int level) {
+    if (here) {
+      markline = lineat(mark);
+      here = false;
+    }
+    flush(); // the answers made so far reach the kernel before a wait
+    readchunk(level);
+    at = 0;
+    return c->n > 0;
+  }
+
+public:
+  // The line of the token or line last begun (after the input ends, the line
+  // of the last one).
+  AT_LEVEL int64_t line() const { return here ? lineat(mark) : markline; }
+};
 
 // A token kept whole, which may run across chunks, for tonum() and
 // quoted(): its first bytes, its length, how many of its bytes are digits
@@ -162,15 +200,15 @@ AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 // Standard input as white-space separated tokens, for a loop of level L:
 // next() goes to the next token, which the other calls then ask about. The
 // answers of the loop go out through the `out` it is.
-template <int L> class tokens : public out {
-  chunk *const c = inchunk();
-  size_t at = 0;     // the token's first byte
+template <int L> class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  int64_t tline = 1; // the token's line (vector levels: once its chunk is gone)
-  bool here = false; // whether the token lies in chunk c (vector levels)
-  token kept{};      // what take() reads and hands out
+  // What take() reads and hands out. As keep() takes its address, the reader
+  // lives in memory, not in registers: on AMD Zen 5 dieroll took 1.24 times as
+  // long with the token elsewhere and the reader in registers, though it ran
+  // 5% fewer instructions.
+  token kept{};
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
@@ -188,38 +226,23 @@ template <int L> class tokens : public out {
     }
   }
 
-  AT_LEVEL bool refill() {
-    if constexpr (L != level::plain)
-      if (here) {
-        tline = lineat(at);
-        here = false;
-      }
-    flush(); // the answers made so far reach the kernel before a wait
-    readchunk<L>();
-    at = 0;
-    seek(0);
-    return c->n > 0;
-  }
-
   AT_LEVEL bool plainnext() {
     size_t p = from;
     while (!space(c->p[p])) // the rest of the last token: the padding stops it
       p++;
-    int64_t feeds = 0; // between the last token and this one
     for (;;) {
-      for (; p < c->n && space(c->p[p]); p++)
-        feeds += c->p[p] == '\n';
+      while (p < c->n && space(c->p[p]))
+        p++;
       if (p < c->n)
         break;
-      if (!refill())
+      if (!refill(L))
         return false;
       p = 0;
       if (!c->ws[0]) // the last chunk ended inside a token, which goes on
         while (!space(c->p[p]))
           p++;
     }
-    at = from = p;
-    tline += feeds;
+    markat(at = from = p);
     return true;
   }
 
@@ -250,47 +273,36 @@ public:
     while (!pend) {
       if (++blk < c->blocks)
         pend = starts(blk);
-      else if (!refill())
+      else if (refill(L))
+        seek(0);
+      else
         return false;
     }
-    at = place(blk, pend);
+    markat(at = place(blk, pend));
     pend &= pend - 1;
-    here = true;
     return true;
   }
 
   // The token's first byte.
   AT_LEVEL unsigned char first() const { return c->p[at]; }
 
-  // The line on which the token begins (after next() gave false, the line
-  // of the last token).
-  AT_LEVEL int64_t line() const {
-    if constexpr (L != level::plain)
-      if (here)
-        return lineat(at);
-    return tline;
-  }
-
   // Reads the whole token, across chunks, and hands it out for tonum() and
   // quoted(); once it is taken (`at` is then past it), hands it out again
   // without reading. next() then goes on after it.
   AT_LEVEL const token &take() {
-    if (space(c->p[at]))
-      return kept;
-    int64_t l = line();
     token &t = kept;
+    if (space(c->p[at]))
+      return t;
     t.n = t.digits = 0;
     t.val = 0;
     for (;;) {
       size_t e = end();
       keep(t, c->p + at, e - at);
       at = e;
-      if (e < c->n || !refill())
+      if (e < c->n || !refill(L))
         break;
     }
     seek(at);
-    tline = l;
-    here = false;
     return t;
   }
 
@@ -302,8 +314,10 @@ public:
   template <class T> AT_LEVEL numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
+    // Digits are never below 0: where lo <= 0, as the inlined call shows,
+    // only the compare with hi is left.
     if (e < c->n && e - at <= 16 && digits<L>(c->p + at, e - at, &x) &&
-        static_cast<long long>(x) >= static_cast<long long>(lo) &&
+        (lo <= 0 || x >= static_cast<unsigned long long>(lo)) &&
         x <= static_cast<unsigned long long>(hi)) {
       *v = static_cast<T>(x);
       return numread::got;
@@ -345,27 +359,8 @@ struct piece {
 // next() hands out its content in pieces, up to its line feed or its first
 // zero byte, and skip() passes the rest of a line after a zero byte. The
 // answers of the loop go out through the `out` it is.
-template <int L> class lines : public out {
-  chunk *const c = inchunk();
-  size_t at = 0;      // the next byte
-  size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
-  uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
-  int64_t ln = 1;     // the line of byte at
-  int64_t start = 1;  // the line that open() began
-
-  AT_LEVEL bool refill() {
-    flush(); // the answers made so far reach the kernel before a wait
-    readchunk<L>();
-    at = 0;
-    lblk = 0;
-    if constexpr (L != level::plain)
-      lpend = c->nl[0] | c->nul[0];
-    return c->n > 0;
-  }
-
-  // The first line feed or zero byte at or after `at`, or c->n. On a vector
-  // level one bit scan, from one line end to the next: `at` only ever moves
-  // to one past the end found last.
+template <int L> class lines : public reader {
+  // The first line feed or zero byte at or after `at`, or c->n.
   AT_LEVEL size_t lineend() {
     if constexpr (L == level::plain) {
       const unsigned char *s = c->p + at;
@@ -374,14 +369,13 @@ template <int L> class lines : public out {
       auto z = static_cast<const unsigned char *>(memchr(s, 0, e - at));
       return z ? static_cast<size_t>(z - c->p) : e;
     } else {
-      while (!lpend) {
-        if (lblk >= c->blocks) // the end word has been handed out
-          return c->n;
-        lblk++;
-        lpend = c->nl[lblk] | c->nul[lblk];
+      size_t k = at >> 6;
+      uint64_t m = (c->nl[k] | c->nul[k]) & ~0ULL << (at & 63);
+      while (!m) { // the end word stops it
+        k++;
+        m = c->nl[k] | c->nul[k];
       }
-      size_t p = place(lblk, lpend);
-      lpend &= lpend - 1;
+      size_t p = place(k, m);
       return p < c->n ? p : c->n;
     }
   }
@@ -389,22 +383,21 @@ template <int L> class lines : public out {
 public:
   // Begins a line; false when no byte is left.
   AT_LEVEL bool open() {
-    if (at == c->n && !refill())
+    if (at == c->n && !refill(L))
       return false;
-    start = ln;
+    markat(at);
     return true;
   }
 
   // The next piece of the line.
   AT_LEVEL piece next() {
-    if (at == c->n && !refill())
+    if (at == c->n && !refill(L))
       return {c->p, 0, ending::ended};
     size_t e = lineend();
     piece s{c->p + at, e - at, ending::cut};
     at = e;
     if (e < c->n) {
       s.end = c->p[e] == '\n' ? ending::linefeed : ending::zerobyte;
-      ln += s.end == ending::linefeed;
       at++;
     }
     return s;
@@ -419,7 +412,4 @@ public:
         return;
     }
   }
-
-  // The line that open() began.
-  AT_LEVEL int64_t line() const { return start; }
 };
