@@ -244,15 +244,8 @@ TEST(Fracrank, LevelsAgree) {
 // to load the C library, the loader fails first (127); with enough, the
 // query is answered.
 TEST(Fracrank, OutOfMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
-#endif
-#endif
-  if (*EMULATOR)
-    GTEST_SKIP() << "under " EMULATOR " the limit counts the emulator's memory";
+  if (const char *why = no_memory_limit())
+    GTEST_SKIP() << why;
   int short_of_memory = 0;
   for (int kb = 2000; kb <= 24000; kb += 2000) {
     SCOPED_TRACE("ulimit -v " + std::to_string(kb));

@@ -29,6 +29,24 @@ Result run_file(const std::string &prog, const std::string &in);
 Result run_open(const std::string &prog, const std::string &in,
                 const char *outfile = nullptr);
 
+// Why a test cannot limit the memory that the program may map, or nullptr
+// when it can: AddressSanitizer maps more than any limit, and under an
+// emulator (EMULATOR, which every test defines) the limit counts the
+// emulator's memory too.
+#ifdef EMULATOR
+inline const char *no_memory_limit() {
+#if defined(__SANITIZE_ADDRESS__)
+  return "AddressSanitizer needs more address space than any limit";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return "AddressSanitizer needs more address space than any limit";
+#endif
+#endif
+  return *EMULATOR ? "under " EMULATOR " the limit counts the emulator's memory"
+                   : nullptr;
+}
+#endif
+
 // Lines of `s` in one string each, without their line feeds.
 std::vector<std::string> lines(const std::string &s);
 

@@ -469,15 +469,8 @@ TEST(Treekids, LargeTreesOfEveryShape) {
 // to load the C library, the loader fails first (127); with enough, the
 // case is read to where its input ends.
 TEST(Treekids, OutOfMemory) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-  GTEST_SKIP() << "AddressSanitizer needs more address space than any limit";
-#endif
-#endif
-  if (*EMULATOR)
-    GTEST_SKIP() << "under " EMULATOR " the limit counts the emulator's memory";
+  if (const char *why = no_memory_limit())
+    GTEST_SKIP() << why;
   const int n = 3000000;
   std::string in = "1 1 1\n" + std::to_string(n) + "\n";
   for (int v = 1; v <= n; v++)
