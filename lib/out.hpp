@@ -19,10 +19,9 @@ const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 // first byte. A failed write stops the program with its errno.
 char *ohand(char *o);
 
-// Writes the answers in the block up to o, and then the one held back,
-// out to the kernel, and returns the block's first byte. It takes the
-// values, not the writer, whose address would keep a loop's reader and
-// writer out of registers.
+// Writes the answers in the block up to o, and then the one held back, out
+// to the kernel, and returns the block's first byte. It takes values: the
+// writer's address would keep a loop's reader and writer out of registers.
 char *drain(char *o, bool held, unsigned due);
 
 // "0000" to "9999", so that numbers are written four digits at a time.

@@ -9,9 +9,7 @@
 #define VERSION "dev"
 #endif
 
-namespace {
-const char *word = "";
-}
+static const char *word = ""; // the program's word for a case
 
 void setup(int argc, char **argv, const char *prog, const char *unit,
            const char *help) {

@@ -1,11 +1,9 @@
 // The one reader of standard input: tokens (white-space separated) or lines,
-// a chunk of up to 64 KiB at a time, at the speed of memory. On a vector
-// level each chunk is classified 64 bytes at a time into bit masks (see
-// read.cpp), and the next token, its end or the next line end is one bit
-// scan away; on the plain level the same readers go over the bytes. The
-// chunk and its masks live in read.cpp; a program's loop holds its reading
-// position as a local object, tokens<L> or lines<L> for the loop's level L,
-// which is also where the loop's answers go (see out.hpp).
+// a chunk of up to 64 KiB at a time. On a vector level each chunk is sorted
+// 64 bytes at a time into bit masks (read.cpp), and the next token, its end or
+// the next line end is one bit scan away; on the plain level the readers go
+// over the bytes. A program's loop holds its position as a local object,
+// tokens<L> or lines<L>, which is also where its answers go (out.hpp).
 #pragma once
 
 #include <climits>
@@ -32,13 +30,12 @@ AT_LEVEL bool space(int c) {
 const size_t readable = 32;
 
 // The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that
-// `readable` bytes may be loaded from any byte of the chunk; its blocks of 64
-// bytes, and the line feeds before each block. On a vector level, bit i of
-// word k of a mask stands for byte 64k + i: ws[k + 1] marks white space (ws[0]
-// in its top bit the byte before the chunk, on every level), nl[k] line feeds
-// and nul[k] zero bytes; one more word after the last block has bit 0 set in
-// each, which ends every scan there. There is one, in read.cpp; a reader holds
-// its address, the one register that the chunk costs a loop.
+// `readable` bytes may be loaded from any byte of it. On a vector level, bit i
+// of word k of a mask stands for byte 64k + i: ws[k + 1] marks white space
+// (ws[0] in its top bit the byte before the chunk, on every level), nl[k] line
+// feeds and nul[k] zero bytes; one more word after the last block has bit 0
+// set in each, which ends every scan there. There is one, in read.cpp; a
+// reader holds its address, the one register that the chunk costs a loop.
 struct chunk {
   static const size_t most = 1 << 16;
   alignas(64) unsigned char p[most + 64];
@@ -190,10 +187,8 @@ AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
     return digits16(s, n, v);
 #endif
   bool ok = true;
-  if (n <= 8)
-    *v = eight(s, n, &ok);
-  else
-    *v = eight(s, n - 8, &ok) * 100000000 + eight(s + n - 8, 8, &ok);
+  *v = n <= 8 ? eight(s, n, &ok)
+              : eight(s, n - 8, &ok) * 100000000 + eight(s + n - 8, 8, &ok);
   return ok;
 }
 
@@ -360,7 +355,23 @@ struct piece {
 // zero byte, and skip() passes the rest of a line after a zero byte. The
 // answers of the loop go out through the `out` it is.
 template <int L> class lines : public reader {
-  // The first line feed or zero byte at or after `at`, or c->n.
+  size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
+  uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
+
+  // Whether the input has ended, reading on at the end of the chunk.
+  AT_LEVEL bool ended() {
+    if (at < c->n)
+      return false;
+    if (!refill(L))
+      return true;
+    lblk = 0;
+    if constexpr (L != level::plain)
+      lpend = c->nl[0] | c->nul[0];
+    return false;
+  }
+
+  // The first line feed or zero byte at or after `at`, or c->n: on a vector
+  // level one bit scan, since `at` only moves to one past the end found last.
   AT_LEVEL size_t lineend() {
     if constexpr (L == level::plain) {
       const unsigned char *s = c->p + at;
@@ -369,13 +380,14 @@ template <int L> class lines : public reader {
       auto z = static_cast<const unsigned char *>(memchr(s, 0, e - at));
       return z ? static_cast<size_t>(z - c->p) : e;
     } else {
-      size_t k = at >> 6;
-      uint64_t m = (c->nl[k] | c->nul[k]) & ~0ULL << (at & 63);
-      while (!m) { // the end word stops it
-        k++;
-        m = c->nl[k] | c->nul[k];
+      while (!lpend) {
+        if (lblk >= c->blocks) // the end word has been handed out
+          return c->n;
+        lblk++;
+        lpend = c->nl[lblk] | c->nul[lblk];
       }
-      size_t p = place(k, m);
+      size_t p = place(lblk, lpend);
+      lpend &= lpend - 1;
       return p < c->n ? p : c->n;
     }
   }
@@ -383,7 +395,7 @@ template <int L> class lines : public reader {
 public:
   // Begins a line; false when no byte is left.
   AT_LEVEL bool open() {
-    if (at == c->n && !refill(L))
+    if (ended())
       return false;
     markat(at);
     return true;
@@ -391,7 +403,7 @@ public:
 
   // The next piece of the line.
   AT_LEVEL piece next() {
-    if (at == c->n && !refill(L))
+    if (ended())
       return {c->p, 0, ending::ended};
     size_t e = lineend();
     piece s{c->p + at, e - at, ending::cut};

@@ -1,10 +1,9 @@
 // The levels of the vector unit, how the processor's is found, and the one
 // way to compile a function for each level. A hot loop that is worth it is
-// written once (an inline function template over GCC/Clang vector types,
-// or intrinsics), compiled for each instruction set by the wrappers that
-// PER_LEVEL makes, and picked once, in main, from what the processor
-// reports. No flag such as -mavx2: one binary runs on every x86-64, and the
-// plain loop is the fallback on every other processor.
+// written once (an inline template over GCC/Clang vector types, or
+// intrinsics), compiled for each level by the wrappers of PER_LEVEL, and
+// picked in main from what the processor reports. No flag such as -mavx2:
+// one binary runs on every x86-64; other processors run the plain loop.
 #pragma once
 
 // The levels, from the plain loop up to the widest unit a kernel serves,
