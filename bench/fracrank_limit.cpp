@@ -10,8 +10,6 @@
 #include <cstring>
 #include <vector>
 
-#include "vec.hpp"
-
 namespace {
 
 // The denominators of the fractions in (0, 1] with denominators up to 1000,
@@ -38,7 +36,7 @@ unsigned total; // what the sums add up to, so that no sum is left out
 // vector registers.
 typedef uint16_t v32 __attribute__((vector_size(64)));
 
-template <int L> AT_LEVEL unsigned sum(int n) {
+unsigned sum(int n) {
   v32 x = {}, y = {};
   for (int k = 0; k < n; k += 64) {
     v32 u, v;
@@ -54,12 +52,10 @@ template <int L> AT_LEVEL unsigned sum(int n) {
   return s;
 }
 
-template <int L> AT_LEVEL void limit() {
+void limit() {
   for (int n : spans)
-    total += sum<L>(n);
+    total += sum(n);
 }
-
-PER_LEVEL(limits, limit);
 
 } // namespace
 
@@ -89,7 +85,7 @@ int main() {
   double best = 1e30;
   for (int round = 0; round < 7; round++) {
     auto t0 = std::chrono::steady_clock::now();
-    limits[runlevel()]();
+    limit();
     std::chrono::duration<double, std::milli> t =
         std::chrono::steady_clock::now() - t0;
     best = t.count() < best ? t.count() : best;

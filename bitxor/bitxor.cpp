@@ -2,6 +2,7 @@
 // which is their bitwise exclusive or, worked out on arrays of binary digits.
 #include "read.hpp"
 
+LEVEL_BEGIN
 namespace {
 
 // bit.mask[k] is the bit of a number that digit k of its array holds. The
@@ -17,40 +18,50 @@ struct masks {
 constexpr masks bit;
 
 // Spreads x over bin[0..31], the most significant bit in bin[0].
-AT_LEVEL void itobin(unsigned x, int *bin) {
+void itobin(unsigned x, int *bin) {
   for (int k = 0; k < 32; k++)
     bin[k] = (x & bit.mask[k]) != 0;
 }
 
 // Each digit of res is 1 where the digits of bin1 and bin2 differ.
-AT_LEVEL void mkres(const int *bin1, const int *bin2, int *res) {
+void mkres(const int *bin1, const int *bin2, int *res) {
   for (int k = 0; k < 32; k++)
     res[k] = bin1[k] ^ bin2[k];
 }
 
 // Folds bin[0..31] back into the number that itobin spread.
-AT_LEVEL unsigned creatnum(const int *bin) {
+unsigned creatnum(const int *bin) {
   unsigned x = 0;
   for (int k = 0; k < 32; k++)
     x |= bin[k] ? bit.mask[k] : 0;
   return x;
 }
 
-// The token `io` is at as an unsigned 32-bit number; any other token stops
-// the program.
-template <int L> AT_LEVEL unsigned number(tokens<L> &io, int64_t item) {
-  unsigned v;
-  numread r = io.num(0u, 0xffffffffu, &v);
-  if (r == numread::notnum)
-    fail(io, io.line(), item,
-         "expected a number from 0 to 4294967295, found \"%s\"",
-         quoted(io.take()));
-  if (r != numread::got)
-    fail(io, io.line(), item, "\"%s\" is not a number from 0 to 4294967295",
-         quoted(io.take()));
-  return v;
+// The loop over the pairs. It is built for each vector level, so that the
+// loops over 32 digits run on the widest unit. Each pair's answer is held
+// back until the next pair is read: its digits are then worked out while that
+// pair is, instead of after it.
+int loop() {
+  tokens io;
+  int bin1[32], bin2[32], res[32];
+  for (int64_t item = 1; io.next(); item++) {
+    unsigned num1 = io.num(0u, 0xffffffffu, item, "number");
+    if (!io.next())
+      io.fail(item, "input ends before the second number");
+    unsigned num2 = io.num(0u, 0xffffffffu, item, "number");
+    itobin(num1, bin1);
+    itobin(num2, bin2);
+    mkres(bin1, bin2, res);
+    io.hold(creatnum(res));
+  }
+  return io.finish();
 }
 
+} // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
+
+#if LEVEL == 0 // main is built once, with the plain level
 const char help[] = R"(usage: bitxor < numbers
 Reads unsigned 32-bit numbers, 0 to 4294967295 in decimal digits alone, in
 pairs across any white space, and prints for each pair their sum with every
@@ -60,31 +71,8 @@ stops the program with status 1.
 Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
-// The loop over the pairs. It is compiled once for each vector level, so
-// that the loops over 32 digits run on the widest unit. Each pair's answer
-// is held back until the next pair is read: its digits are then worked out
-// while that pair is, instead of after it.
-template <int L> AT_LEVEL int loop() {
-  tokens<L> io;
-  int bin1[32], bin2[32], res[32];
-  for (int64_t item = 1; io.next(); item++) {
-    unsigned num1 = number(io, item);
-    if (!io.next())
-      fail(io, io.line(), item, "input ends before the second number");
-    unsigned num2 = number(io, item);
-    itobin(num1, bin1);
-    itobin(num2, bin2);
-    mkres(bin1, bin2, res);
-    io.hold(creatnum(res));
-  }
-  return finish(io);
-}
-
-PER_LEVEL(loops, loop);
-
-} // namespace
-
 int main(int argc, char **argv) {
   setup(argc, argv, "bitxor", "pair", help);
-  return loops[runlevel()]();
+  return run();
 }
+#endif

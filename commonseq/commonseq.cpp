@@ -7,6 +7,7 @@
 
 #include "read.hpp"
 
+LEVEL_BEGIN
 namespace {
 
 const int limit = 1004; // longest line of the table: its last row and column
@@ -39,7 +40,7 @@ void plainfill(table tab, int len1, int len2) {
   }
 }
 
-#if VECTOR_LEVELS
+#if defined(__x86_64__)
 // The vector form fills W entries of a row at once. With up = tab[i-1] and
 //
 //   v[j] = up[j-1] + 1   when str1[i-1] == str2[j-1],   up[j] otherwise,
@@ -71,7 +72,7 @@ int s2[limit];
 // vpermd). The memcpy keeps it one: GCC stores a vector so built straight
 // into a reference lane by lane, and then moves x lane by lane.
 template <int K, class V, size_t... I>
-AT_LEVEL void spread(V &x, const V &y, std::index_sequence<I...>) {
+void spread(V &x, const V &y, std::index_sequence<I...>) {
   const V t = {y[int(I) * 0 + K]...};
   memcpy(&x, &t, sizeof x);
 }
@@ -80,7 +81,7 @@ AT_LEVEL void spread(V &x, const V &y, std::index_sequence<I...>) {
 // by 1, 2, 4, ... lanes, lane 0 filling the lanes below (each lane still
 // takes the max over lanes at or before it only).
 template <int K = 1, class V, size_t... I>
-AT_LEVEL void runmax(V &x, std::index_sequence<I...> n) {
+void runmax(V &x, std::index_sequence<I...> n) {
   const V y = {x[int(I) < K ? 0 : int(I) - K]...};
   x = x < y ? y : x;
   if constexpr (2 * K < int(sizeof...(I)))
@@ -91,8 +92,8 @@ AT_LEVEL void runmax(V &x, std::index_sequence<I...> n) {
 // lane, `a` holds the row's byte of str1 and `left` the entry left of j,
 // which it moves on to the entry j + W - 1.
 template <class V, size_t... I>
-AT_LEVEL void block(const int *up, int *row, int j, const V &a, V &left,
-                    std::index_sequence<I...> n) {
+void block(const int *up, int *row, int j, const V &a, V &left,
+           std::index_sequence<I...> n) {
   V above, diag, b;
   memcpy(&above, up + j, sizeof above);
   memcpy(&diag, up + j - 1, sizeof diag);
@@ -108,7 +109,7 @@ AT_LEVEL void block(const int *up, int *row, int j, const V &a, V &left,
 // not divide len2, the row's last block overlaps the one before it so as to
 // end at len2, and takes the entry left of it from the row: a block never
 // writes beyond len2, nor past the row's end into the next row.
-template <int W> AT_LEVEL void fill(table tab, int len1, int len2) {
+template <int W> void fill(table tab, int len1, int len2) {
   typedef typename lanes<W>::v V;
   const auto n = std::make_index_sequence<W>();
   for (int j = 0; j < len2; j++)
@@ -134,7 +135,7 @@ template <int W> AT_LEVEL void fill(table tab, int len1, int len2) {
 // three blocks, or the plain loop. On shorter lines narrower blocks or the
 // plain loop are faster, as measured: each row then reads the row above
 // while its stores are still on their way to the cache.
-template <int W> AT_LEVEL void fit(table tab, int len1, int len2) {
+template <int W> void fit(table tab, int len1, int len2) {
   if (len2 >= 3 * W)
     fill<W>(tab, len1, len2);
   else if constexpr (W > 4)
@@ -270,31 +271,31 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
 }
 
 // The length of the longest common subsequence of str1 (len1 bytes) and
-// str2 (len2 bytes), both at most `limit` bytes, by the table.
-template <int L> AT_LEVEL int bytable(int len1, int len2) {
+// str2 (len2 bytes), both at most `limit` bytes, by the table. Apart from the
+// loop: inlined into it, the fill lost registers to the loop and took 1.2
+// times the instructions.
+__attribute__((noinline)) int bytable(int len1, int len2) {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
   // What earlier pairs left elsewhere is never read.
   static table tab;
-#if VECTOR_LEVELS
-  if constexpr (L != level::plain)
-    fit<L == level::avx512 ? 16 : L == level::avx2 ? 8 : 4>(tab, len1, len2);
+#if defined(__x86_64__)
+  if constexpr (here != level::plain)
+    fit<here == level::avx512 ? 16
+        : here == level::avx2 ? 8
+                              : 4>(tab, len1, len2);
   else
 #endif
     plainfill(tab, len1, len2);
   return tab[len1][len2];
 }
 
-// One function per level, apart from the loop: inlined into it, the fill
-// lost registers to the loop and took 1.2 times the instructions.
-PER_LEVEL(bytables, bytable);
-
 // The length of the longest common subsequence of str1 and str2: by the
 // table when both lines fit it, by the words otherwise (a test-only build
 // with FORCE_LONG takes the words for every pair). Memory too short for the
 // words stops the program, as pair `item`.
-template <int L> AT_LEVEL uint64_t test(lines<L> &io, int64_t item) {
+uint64_t test(lines &io, int64_t item) {
   const size_t n1 = strlen(str1), n2 = strlen(str2);
 #ifdef FORCE_LONG
   const bool fits = false;
@@ -303,14 +304,14 @@ template <int L> AT_LEVEL uint64_t test(lines<L> &io, int64_t item) {
 #endif
   if (fits)
     return static_cast<uint64_t>(
-        bytables[L](static_cast<int>(n1), static_cast<int>(n2)));
+        bytable(static_cast<int>(n1), static_cast<int>(n2)));
   auto a = reinterpret_cast<const unsigned char *>(str1),
        b = reinterpret_cast<const unsigned char *>(str2);
   uint64_t n;
   if (!(n1 >= n2 ? bitwise(a, n1, b, n2, &n) : bitwise(b, n2, a, n1, &n)))
-    fail(io, io.line(), item, "out of memory for lines of %llu and %llu bytes",
-         static_cast<unsigned long long>(n1),
-         static_cast<unsigned long long>(n2));
+    io.fail(item, "out of memory for lines of %llu and %llu bytes",
+            static_cast<unsigned long long>(n1),
+            static_cast<unsigned long long>(n2));
   return n;
 }
 
@@ -331,9 +332,8 @@ __attribute__((noinline)) bool grow(char *&s, size_t &size, size_t need) {
 // Reads the next line into s (of `size` bytes, which doubles as the line
 // needs) without its line feed, up to its first zero byte. Returns false
 // when no byte is left. A line that memory cannot hold stops the program.
-template <int L>
-AT_LEVEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
-                       const char *which) {
+bool readline(lines &io, char *&s, size_t &size, int64_t item,
+              const char *which) {
   if (!io.open())
     return false;
   size_t n = 0;
@@ -341,8 +341,8 @@ AT_LEVEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
   do {
     p = io.next();
     if (size - n <= p.n && !grow(s, size, n + p.n + 1)) // and the zero byte
-      fail(io, io.line(), item, "out of memory for the %s line, at %llu bytes",
-           which, static_cast<unsigned long long>(n + p.n));
+      io.fail(item, "out of memory for the %s line, at %llu bytes", which,
+              static_cast<unsigned long long>(n + p.n));
     memcpy(s + n, p.p, p.n);
     n += p.n;
   } while (p.end == ending::cut);
@@ -352,23 +352,21 @@ AT_LEVEL bool readline(lines<L> &io, char *&s, size_t &size, int64_t item,
   return true;
 }
 
-const char help[] = R"(usage: commonseq < lines
-Reads lines in pairs and prints for each pair the length of the longest
-common subsequence of its two lines: the most bytes that can be picked out
-of both lines in the same order. Lines may be as long as memory holds; a
-pair with a line over 1004 bytes takes time that grows with the product of
-the two lengths / 64.
-Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
-)";
-
-// The loop over the pairs, compiled once for each vector level. An unpaired
-// last line ends it like the end of the input.
-template <int L> AT_LEVEL int loop() {
-  lines<L> io;
+// The loop over the pairs, built for each vector level. An unpaired last
+// line ends it like the end of the input.
+int loop() {
+  size1 = size2 = 1024;
+  str1 = static_cast<char *>(malloc(size1));
+  str2 = static_cast<char *>(malloc(size2));
+  if (!str1 || !str2) {
+    fprintf(stderr, "%s: out of memory for the lines\n", progname());
+    return 1;
+  }
+  lines io;
   for (int64_t item = 1; readline(io, str1, size1, item, "first") &&
                          readline(io, str2, size2, item, "second");
        item++) {
-    const uint64_t n = test<L>(io, item);
+    const uint64_t n = test(io, item);
     if (n <= UINT_MAX) {
       io.outu(static_cast<unsigned>(n), '\n');
     } else { // lines of more than 4 GiB
@@ -378,21 +376,25 @@ template <int L> AT_LEVEL int loop() {
                                           static_cast<unsigned long long>(n))));
     }
   }
-  return finish(io);
+  return io.finish();
 }
 
-PER_LEVEL(loops, loop);
-
 } // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
+
+#if LEVEL == 0 // main is built once, with the plain level
+const char help[] = R"(usage: commonseq < lines
+Reads lines in pairs and prints for each pair the length of the longest
+common subsequence of its two lines: the most bytes that can be picked out
+of both lines in the same order. Lines may be as long as memory holds; a
+pair with a line over 1004 bytes takes time that grows with the product of
+the two lengths / 64.
+Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
+)";
 
 int main(int argc, char **argv) {
   setup(argc, argv, "commonseq", "pair", help);
-  size1 = size2 = 1024;
-  str1 = static_cast<char *>(malloc(size1));
-  str2 = static_cast<char *>(malloc(size2));
-  if (!str1 || !str2) {
-    fprintf(stderr, "%s: out of memory for the lines\n", progname());
-    return 1;
-  }
-  return loops[runlevel()]();
+  return run();
 }
+#endif

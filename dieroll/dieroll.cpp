@@ -2,12 +2,13 @@
 // number on its top after each case, until a roll count of 0.
 #include "read.hpp"
 
+LEVEL_BEGIN
 namespace {
 
 // The die: the number on each side, top, north, west, east, south, bottom.
 int t, n, w, e, s, b;
 
-AT_LEVEL void reset() {
+void reset() {
   t = 1;
   n = 2;
   w = 3;
@@ -19,7 +20,7 @@ AT_LEVEL void reset() {
 // Tips the die over its bottom edge on side `to`: the top goes down to `to`,
 // `to` to the bottom, the bottom to the opposite side `from`, and `from`
 // comes up.
-AT_LEVEL void tip(int &to, int &from) {
+void tip(int &to, int &from) {
   int up = from;
   from = b;
   b = to;
@@ -49,15 +50,40 @@ struct rolls {
 constexpr rolls roll;
 
 // One quarter turn north, south, east or west; any other byte moves nothing.
-AT_LEVEL void rotation(char c) {
+void rotation(char c) {
   unsigned char k = static_cast<unsigned char>(c);
   tip(*roll.to[k], *roll.from[k]);
 }
 
-AT_LEVEL bool moves(int c) {
-  return c == 'n' || c == 's' || c == 'e' || c == 'w';
+bool moves(int c) { return c == 'n' || c == 's' || c == 'e' || c == 'w'; }
+
+// The loop over the cases, built for each vector level.
+int loop() {
+  tokens io;
+  int count;
+  for (int64_t item = 1; io.nextint(item, &count, "roll count") && count != 0;
+       item++) {
+    reset();
+    for (int i = 0; i < count; i++) {
+      if (!io.next())
+        io.fail(item, "input ends before word %d of %d", i + 1, count);
+      int c = io.first();
+      if (!moves(c))
+        io.fail(item, "\"%s\" does not begin with a lower-case n, s, e or w",
+                quoted(io.take()));
+      rotation(static_cast<char>(c));
+    }
+    io.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
+    io.outc('\n');
+  }
+  return io.finish();
 }
 
+} // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
+
+#if LEVEL == 0 // main is built once, with the plain level
 const char help[] = R"(usage: dieroll < cases
 Reads cases of a roll count and that many words, until a count of 0 or the
 end of the input. For each case it rolls a die, which starts with 1 on top,
@@ -68,37 +94,8 @@ reads no words and prints 1.
 Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 )";
 
-// The loop over the cases, compiled once for each vector level, so that the
-// reader's steps are inlined into it.
-template <int L> AT_LEVEL int loop() {
-  tokens<L> io;
-  int count;
-  for (int64_t item = 1; io.nextint(item, &count, "roll count") && count != 0;
-       item++) {
-    reset();
-    for (int i = 0; i < count; i++) {
-      if (!io.next())
-        fail(io, io.line(), item, "input ends before word %d of %d", i + 1,
-             count);
-      int c = io.first();
-      if (!moves(c)) {
-        const token &w = io.take(); // before fail() copies io's position
-        fail(io, io.line(), item,
-             "\"%s\" does not begin with a lower-case n, s, e or w", quoted(w));
-      }
-      rotation(static_cast<char>(c));
-    }
-    io.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
-    io.outc('\n');
-  }
-  return finish(io);
-}
-
-PER_LEVEL(loops, loop);
-
-} // namespace
-
 int main(int argc, char **argv) {
   setup(argc, argv, "dieroll", "case", help);
-  return loops[runlevel()]();
+  return run();
 }
+#endif

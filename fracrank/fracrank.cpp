@@ -6,13 +6,30 @@
 
 #include "read.hpp"
 
-#if VECTOR_LEVELS
-#include <immintrin.h>
-#endif
-
 namespace {
 
 const int order = 1000;
+
+// The queries walk a copy of the chain after 0/1: the same fractions in the
+// same order, in flat arrays of 16-bit numerators and denominators, so that a
+// walk counts many denominators at once instead of following one pointer and
+// taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
+// the denominators are padded with `pad`, which no bound admits, up to a
+// whole number of stretches; `ahead` more are only ever prefetched.
+const int fractions = 304192; // Euler's totient summed from 1 to 1000
+const int stretch = 512;
+const int size = (fractions + stretch - 1) / stretch * stretch;
+const int ahead = 1024;
+const int16_t pad = order + 1;
+
+} // namespace
+
+// One copy for the loops of every level, which the build makes of this file.
+alignas(64) inline int16_t dens[size + ahead];
+inline int16_t nums[size];
+
+LEVEL_BEGIN
+namespace {
 
 // One fraction of the ascending chain.
 class link {
@@ -58,20 +75,6 @@ void gen(link *p, link *q) {
   gen(m, q);
 }
 
-// The queries walk a copy of the chain after 0/1: the same fractions in the
-// same order, in flat arrays of 16-bit numerators and denominators, so that a
-// walk counts many denominators at once instead of following one pointer and
-// taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
-// the denominators are padded with `pad`, which no bound admits, up to a
-// whole number of stretches; `ahead` more are only ever prefetched.
-const int fractions = 304192; // Euler's totient summed from 1 to 1000
-const int stretch = 512;
-const int size = (fractions + stretch - 1) / stretch * stretch;
-const int ahead = 1024;
-const int16_t pad = order + 1;
-alignas(64) int16_t dens[size + ahead];
-int16_t nums[size];
-
 void copy(const link *p) {
   int n = 0;
   for (; p && n < fractions; p = p->next, n++) {
@@ -82,14 +85,14 @@ void copy(const link *p) {
     dens[n] = pad;
 }
 
-#if VECTOR_LEVELS
+#if defined(__x86_64__)
 // count() below for AVX-512: a compare of 32 denominators gives a mask of 32
 // bits, which are counted, where the loop would turn the mask into a vector
 // to add it. Two sums, so that neither waits for the other's last add; and
 // the lines `ahead` denominators on are asked for early, which the
 // processor's own prefetch does too late for this loop. Together they take
 // a quarter less time than the loop.
-AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
+inline int count512(const int16_t *d, int n, int16_t top) {
   __m512i t = _mm512_set1_epi16(top);
   int c = 0, e = 0;
   for (int k = 0; k < n; k += 64) {
@@ -106,9 +109,9 @@ AVX512 inline int count512(const int16_t *d, int n, int16_t top) {
 #endif
 
 // How many of the n denominators from d (n a multiple of 64) are below top.
-template <int L> AT_LEVEL int count(const int16_t *d, int n, int16_t top) {
-#if VECTOR_LEVELS
-  if constexpr (L == level::avx512)
+int count(const int16_t *d, int n, int16_t top) {
+#if defined(__x86_64__)
+  if constexpr (here == level::avx512)
     return count512(d, n, top);
 #endif
   // 32 counts side by side, which the compiler keeps in vector registers.
@@ -131,14 +134,14 @@ template <int L> AT_LEVEL int count(const int16_t *d, int n, int16_t top) {
 // walk counts whole stretches of 512, with no test inside one, until the one
 // that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
-template <int L> AT_LEVEL int walk(int16_t top, int &rank) {
+int walk(int16_t top, int &rank) {
   int i = 0;
-  for (int c; i < size && (c = count<L>(dens + i, stretch, top)) < rank;
+  for (int c; i < size && (c = count(dens + i, stretch, top)) < rank;
        i += stretch)
     rank -= c;
   if (i == size)
     return i;
-  for (int c; (c = count<L>(dens + i, 64, top)) < rank; i += 64)
+  for (int c; (c = count(dens + i, 64, top)) < rank; i += 64)
     rank -= c;
   for (;; i++) {
     rank -= dens[i] < top; // with no branch on the denominator to guess
@@ -150,39 +153,49 @@ template <int L> AT_LEVEL int walk(int16_t top, int &rank) {
 // A denominator is at most the bound when it is below `top`, the bound plus
 // one (one compare instruction, where "at most" takes two); a bound above
 // 1000 admits what 1000 does, and one below 0 what 0 does: nothing.
-AT_LEVEL int16_t top(int bound) {
+int16_t top(int bound) {
   int b = bound < 0 ? 0 : bound > order ? order : bound;
   return static_cast<int16_t>(b + 1);
 }
 
-// The loop over the queries, compiled once for each vector level. A rank of
-// 0 or less prints the last answer again.
-template <int L> AT_LEVEL int loop() {
-  tokens<L> io;
+// The loop over the queries, built for each vector level. The chain is
+// built before the first query is read. A rank of 0 or less prints the last
+// answer again.
+int loop() {
+  link head;
+  head.put();
+  gen(&head, head.next);
+  copy(head.next);
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+  __AFL_INIT(); // under the fuzzer, each run starts from the built chain
+#endif
+  tokens io;
   int found = fractions - 1; // 1/1 before any answer
   int bound, rank;
   for (int64_t item = 1; io.nextint(item, &bound, "bound"); item++) {
     if (!io.nextint(item, &rank, "rank"))
-      fail(io, io.line(), item, "input ends before the rank");
+      io.fail(item, "input ends before the rank");
     if (rank > 0) {
       int left = rank;
-      int pos = walk<L>(top(bound), left);
+      int pos = walk(top(bound), left);
       if (pos == size) {
         int n = rank - left;
-        fail(io, io.line(), item,
-             "rank %d is beyond the %d %s that bound %d admits", rank, n,
-             n == 1 ? "fraction" : "fractions", bound);
+        io.fail(item, "rank %d is beyond the %d %s that bound %d admits", rank,
+                n, n == 1 ? "fraction" : "fractions", bound);
       }
       found = pos;
     }
     io.outu(static_cast<unsigned>(nums[found]), '/');
     io.outu(static_cast<unsigned>(dens[found]), '\n');
   }
-  return finish(io);
+  return io.finish();
 }
 
-PER_LEVEL(loops, loop);
+} // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
 
+#if LEVEL == 0 // main is built once, with the plain level
 const char help[] = R"(usage: fracrank < queries
 Reads queries of two integers, a denominator bound and a rank, and prints
 for each, as num/den on a line, the rank-th smallest reduced fraction in
@@ -193,17 +206,8 @@ admits is an error, which stops the program with status 1.
 Example: echo '5 5  7 3  2000 1' | fracrank   prints 1/2, 1/5 and 1/1000.
 )";
 
-} // namespace
-
 int main(int argc, char **argv) {
   setup(argc, argv, "fracrank", "query", help);
-
-  link head;
-  head.put();
-  gen(&head, head.next);
-  copy(head.next);
-#ifdef __AFL_HAVE_MANUAL_CONTROL
-  __AFL_INIT(); // under the fuzzer, each run starts from the built chain
-#endif
-  return loops[runlevel()]();
+  return run();
 }
+#endif

@@ -21,10 +21,10 @@ char *ohand(char *o) {
 }
 
 char *drain(char *o, bool held, unsigned due) {
-  if (held) { // a writer leaves room for one more number
-    out h{o, o};
-    h.outu(due, '\n');
-    o = h.o;
+  if (held) { // as a writer would: room for oroom bytes after o
+    if (o > block + osize - oroom)
+      o = ohand(o);
+    o += snprintf(o, oroom, "%u\n", due);
   }
   ohand(o);
   if (fflush(stdout) != 0)
@@ -32,9 +32,8 @@ char *drain(char *o, bool held, unsigned due) {
   return block;
 }
 
-int finish(out w) {
-  drain(w.o, w.held, w.due);
-  if (ferror(stdout))
+int closeout() {
+  if (fflush(stdout) != 0 || ferror(stdout))
     writefail();
   return 0;
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "vec.hpp"
+#include "level.hpp"
 
 // The block: its first byte, its size, and the most that one of the writers
 // below may write at once. outl() copies outlreach bytes from its source,
@@ -24,6 +24,16 @@ char *ohand(char *o);
 // writer's address would keep a loop's reader and writer out of registers.
 char *drain(char *o, bool held, unsigned due);
 
+// Flushes standard output and checks it: returns main's 0, or stops with a
+// write error.
+int closeout();
+
+// Stops on a failed write to standard output, with the failed call's errno.
+[[noreturn]] void writefail();
+
+// The program's name, which every diagnostic begins with: setup() sets it.
+const char *&progname();
+
 // "0000" to "9999", so that numbers are written four digits at a time.
 struct digitquads {
   char d[40000];
@@ -35,9 +45,11 @@ struct digitquads {
 };
 inline constexpr digitquads quads;
 
+LEVEL_BEGIN
+
 // The number of decimal digits of v, from the count of its binary digits:
 // 1233 / 4096 is just above log10(2), which gives the count or one more.
-AT_LEVEL int decimals(unsigned v) {
+inline int decimals(unsigned v) {
   static constexpr unsigned ten[10] = {0,         10,        100,     1000,
                                        10000,     100000,    1000000, 10000000,
                                        100000000, 1000000000};
@@ -53,15 +65,21 @@ struct out {
   bool held = false;             // whether an answer is held back,
   unsigned due = 0;              // and which
 
-  AT_LEVEL void outc(char c) {
+  void outc(char c) {
     if (o > lim)
       o = ohand(o);
     *o++ = c;
   }
 
-  // The line s of n bytes (n at most outlreach), in one move of outlreach
-  // bytes from s, of which the bytes past the line are overwritten later.
-  AT_LEVEL void outl(const char *s, size_t n) {
+  // The line s of n bytes: up to outlreach bytes in one move of outlreach
+  // bytes from s (the bytes past the line are overwritten later), a longer
+  // line a byte at a time.
+  void outl(const char *s, size_t n) {
+    if (n > outlreach) {
+      for (size_t i = 0; i < n; i++)
+        outc(s[i]);
+      return;
+    }
     if (o > lim)
       o = ohand(o);
     memcpy(o, s, outlreach);
@@ -75,7 +93,7 @@ struct out {
   // stored: the bytes past the number are overwritten later. v / 10^8 and
   // lo / 10^4 are written as multiplies (exact for every value), which GCC
   // would turn into a slow division instruction in some loops.
-  AT_LEVEL void outu(unsigned v, char end = 0) {
+  void outu(unsigned v, char end = 0) {
     if (o > lim)
       o = ohand(o);
     auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
@@ -110,7 +128,7 @@ struct out {
 
   // Writes the answers made so far, and then the one held back, out to the
   // kernel: before every wait for input.
-  AT_LEVEL void flush() {
+  void flush() {
     o = drain(o, held, due);
     held = false;
   }
@@ -118,20 +136,19 @@ struct out {
   // Holds back the answer v, a number on a line, and writes the one held
   // before: so that a program can work out an answer while it reads the
   // next case (bitxor). flush() writes it.
-  AT_LEVEL void hold(unsigned v) {
+  void hold(unsigned v) {
     if (held)
       outu(due, '\n');
     held = true;
     due = v;
   }
+
+  // Writes the answers that are left and checks standard output: returns
+  // main's 0, or stops with a write error.
+  int finish() {
+    flush();
+    return closeout();
+  }
 };
 
-// Writes the answers that are left and checks standard output: returns
-// main's 0, or stops with a write error.
-int finish(out w);
-
-// Stops on a failed write to standard output, with the failed call's errno.
-[[noreturn]] void writefail();
-
-// The program's name, which every diagnostic begins with: setup() sets it.
-const char *&progname();
+LEVEL_END

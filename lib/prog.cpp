@@ -4,6 +4,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include "out.hpp"
 
 #ifndef VERSION
 #define VERSION "dev"
@@ -19,11 +22,11 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
     return;
   if (argc == 2 && strcmp(argv[1], "--help") == 0) {
     fputs(help, stdout);
-    exit(finish(out{}));
+    exit(closeout());
   }
   if (argc == 2 && strcmp(argv[1], "--version") == 0) {
     printf("%s %s\n", name, VERSION);
-    exit(finish(out{}));
+    exit(closeout());
   }
   fprintf(stderr,
           "%s: reads standard input and takes no arguments (try --help)\n",
@@ -31,14 +34,10 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   exit(2);
 }
 
-void fail(out w, int64_t line, int64_t item, const char *fmt, ...) {
-  drain(w.o, w.held, w.due);
+void vfail(int64_t line, int64_t item, const char *fmt, va_list ap) {
   fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", progname(), line,
           word, item);
-  va_list ap;
-  va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);
-  va_end(ap);
   fputc('\n', stderr);
   exit(1);
 }

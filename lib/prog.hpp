@@ -1,7 +1,8 @@
 // The program: its name, its arguments and its diagnostics.
 #pragma once
 
-#include "out.hpp"
+#include <cstdarg>
+#include <cstdint>
 
 // Takes the program's name, its word for one case ("query", "pair",
 // "case") and its --help text, and deals with the arguments: --help or
@@ -10,9 +11,9 @@
 void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 
-// Stops on input that cannot be answered (line and case counted in 64
-// bits, which a pipe can pass on any processor): the answers made so far (up to
-// w's position) go out first, then "NAME: line LINE: WORD ITEM: WHAT" on
-// standard error, and exit status 1.
-[[noreturn]] void fail(out w, int64_t line, int64_t item, const char *fmt, ...)
-    __attribute__((format(printf, 4, 5)));
+// Stops on input that cannot be answered, once the answers made so far are
+// written out (a reader's fail() does both): "NAME: line LINE: WORD ITEM:
+// WHAT" on standard error, and exit status 1. Line and case are counted in 64
+// bits, which a pipe can pass on any processor.
+[[noreturn]] void vfail(int64_t line, int64_t item, const char *fmt,
+                        va_list ap);

@@ -1,96 +1,62 @@
 // The one reader of standard input: tokens (white-space separated) or lines,
 // a chunk of up to 64 KiB at a time. On a vector level each chunk is sorted
-// 64 bytes at a time into bit masks (read.cpp), and the next token, its end or
-// the next line end is one bit scan away; on the plain level the readers go
-// over the bytes. A program's loop holds its position as a local object,
-// tokens<L> or lines<L>, which is also where its answers go (out.hpp).
+// 64 bytes at a time into bit masks, and the next token, its end or the next
+// line end is one bit scan away; on the plain level the readers go over the
+// bytes. A program's loop holds its position as a local object, `tokens` or
+// `lines`, which is also where its answers go (out.hpp) and which stops the
+// program on bad input (fail()).
 #pragma once
 
 #include <climits>
+#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "level.hpp"
 #include "out.hpp"
 #include "prog.hpp"
-#include "vec.hpp"
 
-#if VECTOR_LEVELS
+#if defined(__x86_64__)
 #include <immintrin.h>
 #endif
 
-// White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
-// test comes first.
-AT_LEVEL bool space(int c) {
-  return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
-}
+// The chunk last read: bytes [0, n) of p, then `pad` bytes of ' '. The
+// masks of block k of 64 bytes are word k + 1 of ws (white space), nl (line
+// feeds) and nul (zero bytes); word 0 stands for the block before the chunk,
+// of which only the top bit of ws counts (the byte before the chunk), and
+// word blocks + 1 has bit 0 set in each, which ends every scan there. The
+// masks are kept on vector levels; cum on every level. There is one, in
+// read.cpp; a reader holds its address, the one register that the chunk
+// costs a loop.
+struct chunk {
+  static const size_t most = 1 << 16, words = most / 64 + 2;
+  // classify() reads the last block whole, up to 63 bytes past n; and a
+  // piece of a line has `readable` bytes past its end.
+  static const size_t pad = 64;
+  alignas(64) unsigned char p[most + pad];
+  size_t n;                    // 0 at the end of the input
+  size_t blocks;               // (n + 63) / 64
+  uint32_t cum[most / 64 + 1]; // line feeds before block k, and in all
+  uint64_t ws[words], nl[words], nul[words];
+};
 
 // The bytes that may be loaded at once from any byte of the chunk, and so
 // past the end of any piece of a line (below).
 const size_t readable = 32;
-
-// The chunk last read: bytes [0, n) of p, then 64 bytes of ' ', so that
-// `readable` bytes may be loaded from any byte of it. On a vector level, bit i
-// of word k of a mask stands for byte 64k + i: ws[k + 1] marks white space
-// (ws[0] in its top bit the byte before the chunk, on every level), nl[k] line
-// feeds and nul[k] zero bytes; one more word after the last block has bit 0
-// set in each, which ends every scan there. There is one, in read.cpp; a
-// reader holds its address, the one register that the chunk costs a loop.
-struct chunk {
-  static const size_t most = 1 << 16;
-  alignas(64) unsigned char p[most + 64];
-  size_t n;                    // 0 at the end of the input
-  size_t blocks;               // (n + 63) / 64
-  uint32_t cum[most / 64 + 1]; // line feeds before block k, and in all
-  uint64_t ws[most / 64 + 2], nl[most / 64 + 1], nul[most / 64 + 1];
-};
+static_assert(readable <= chunk::pad, "the padding holds a load");
 
 // The chunk, empty before the first read.
 chunk *inchunk();
 
-// Reads the next chunk of standard input and classifies it at `level`. A
-// failed read stops the program with its errno; the answers due must have
-// been written out (out::flush()) before, since the read may wait.
-void readchunk(int level);
+// Reads the next chunk of standard input into the chunk, its padding and its
+// end words set, and returns its blocks, which the caller classifies. A failed
+// read stops the program with its errno; the answers due must have been
+// written out (out::flush()) before, since the read may wait.
+size_t readchunk();
 
 // The line of byte i of the chunk last read.
 int64_t lineat(size_t i);
-
-// What the token and line readers share: the chunk, the one way to read on,
-// and the one rule for line numbers. A reader marks the first byte of its
-// token or line; line() is the line of that byte, counted from the chunk
-// while the byte is in it, and fixed by refill() when the chunk goes.
-class reader : public out {
-protected:
-  chunk *const c = inchunk();
-  size_t at = 0;        // the next byte, or the token's first
-  size_t mark = 0;      // the first byte of the token or line, while
-  bool here = false;    // it lies in chunk c;
-  int64_t markline = 1; // else its line (1 before the first)
-
-  AT_LEVEL void markat(size_t p) {
-    mark = p;
-    here = true;
-  }
-
-  // Reads on from byte 0 of the next chunk, classified at `level`; false at
-  // the end of the input.
-  AT_LEVEL bool refill(int level) {
-    if (here) {
-      markline = lineat(mark);
-      here = false;
-    }
-    flush(); // the answers made so far reach the kernel before a wait
-    readchunk(level);
-    at = 0;
-    return c->n > 0;
-  }
-
-public:
-  // The line of the token or line last begun (after the input ends, the line
-  // of the last one).
-  AT_LEVEL int64_t line() const { return here ? lineat(mark) : markline; }
-};
 
 // A token kept whole, which may run across chunks, for tonum() and
 // quoted(): its first bytes, its length, how many of its bytes are digits
@@ -116,23 +82,13 @@ enum class numread { got, notnum, toosmall, toolarge };
 numread tonum(const token &t, long long lo, long long hi, bool sign,
               long long *v);
 
-// Stops on the token t that num() did not take as an int (reason r), the
-// `field` of case `item`.
-[[noreturn]] void notint(out w, int64_t line, int64_t item, numread r,
-                         const token &t, const char *field);
-
-// Byte i of block k.
-AT_LEVEL size_t place(size_t k, uint64_t m) {
-  return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
-}
-
 // The value of the n bytes at s (1 to 8 of them; 8 are read), with *ok
 // cleared unless all n are decimal digits. No branch depends on the
 // digits: they are moved to the top of a 64-bit word (the first digit in
 // the low byte), checked (a digit is 0x30 to 0x39: its high half is 3, and
 // stays 3 when 6 is added), and combined in pairs, then in fours, then in
 // eights, each step one multiply.
-AT_LEVEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
+inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -150,16 +106,108 @@ AT_LEVEL uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
          32;
 }
 
-#if VECTOR_LEVELS
+LEVEL_BEGIN
+
+// White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
+// test comes first.
+inline bool space(int c) {
+  return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
+}
+
+// Byte i of block k.
+inline size_t place(size_t k, uint64_t m) {
+  return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
+}
+
+#if defined(__x86_64__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+typedef unsigned char v16 __attribute__((vector_size(16)));
+typedef unsigned char v32 __attribute__((vector_size(32)));
+typedef unsigned char v64 __attribute__((vector_size(64)));
+
+// The lanes of x equal to c, or below c (unsigned), as bits: the one
+// interface to the instructions of each width, of which a level uses its own.
+inline uint64_t eq(const v16 &x, char c) {
+  __m128i y = _mm_cmpeq_epi8(__m128i(x), _mm_set1_epi8(c));
+  return static_cast<uint16_t>(_mm_movemask_epi8(y));
+}
+inline uint64_t below(const v16 &x, char c) {
+  __m128i y = __m128i(x), m = _mm_min_epu8(y, _mm_set1_epi8(char(c - 1)));
+  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(m, y)));
+}
+inline uint64_t eq(const v32 &x, char c) {
+  __m256i y = _mm256_cmpeq_epi8(__m256i(x), _mm256_set1_epi8(c));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(y));
+}
+inline uint64_t below(const v32 &x, char c) {
+  __m256i y = __m256i(x), m = _mm256_min_epu8(y, _mm256_set1_epi8(char(c - 1)));
+  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, y)));
+}
+inline uint64_t eq(const v64 &x, char c) {
+  return _mm512_cmpeq_epi8_mask(__m512i(x), _mm512_set1_epi8(c));
+}
+inline uint64_t below(const v64 &x, char c) {
+  return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
+}
+
+// The masks of the 64 bytes at p, a vector of V at a time.
+template <class V>
+inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
+                      uint64_t &z) {
+  s = l = z = 0;
+  for (unsigned i = 0; i < 64; i += sizeof(V)) {
+    V x;
+    memcpy(&x, p + i, sizeof x);
+    s |= (eq(x, ' ') | below(x - 9, 5)) << i;
+    l |= eq(x, '\n') << i;
+    z |= eq(x, 0) << i;
+  }
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Sorts the nb blocks of the chunk: the line feeds before each, and on a
+// vector level its masks, a vector of the level's width at a time. Bit i of a
+// mask is set when byte i passes the same test as the plain readers make on
+// it: space() (' ', or \t to \r, which are the bytes whose value less 9 is
+// below 5), == '\n', == 0. So a scan of the masks stops on the same bytes as
+// the plain readers' loops.
+inline void classify(chunk *c, size_t nb) {
+  const unsigned char *p = c->p;
+  uint32_t lines = 0;
+  for (size_t k = 0; k < nb; k++, p += 64) {
+    c->cum[k] = lines;
+#if defined(__x86_64__)
+    if constexpr (here != level::plain) {
+      uint64_t &s = c->ws[k + 1], &l = c->nl[k + 1], &z = c->nul[k + 1];
+      if constexpr (here == level::sse4)
+        sortblock<v16>(p, s, l, z);
+      else if constexpr (here == level::avx2)
+        sortblock<v32>(p, s, l, z);
+      else
+        sortblock<v64>(p, s, l, z);
+      lines += static_cast<uint32_t>(__builtin_popcountll(l));
+      continue;
+    }
+#endif
+    uint8_t feeds = 0; // in bytes, so that the count takes 16 or more at once
+    for (unsigned i = 0; i < 64; i++)
+      feeds += p[i] == '\n';
+    lines += feeds;
+  }
+  c->cum[nb] = lines;
+}
+
+#if defined(__x86_64__)
 // The value *v of the n bytes at s (1 to 16 of them), 16 read, when all are
 // decimal digits; false otherwise, by the vector unit: the 16 bytes less '0'
 // are moved right by 16 - n lanes (the lanes shifted in are 0), so that the
 // last digit is in lane 15; every lane must then be 0 to 9. Lanes are then
 // combined in pairs (times 10 and 1), fours (100 and 1) and eights (10000 and
 // 1), which leaves the value of the first eight digits (leading zeros included)
-// in one lane and of the last eight in the next.
-SSE4 inline bool digits16(const unsigned char *s, size_t n,
-                          unsigned long long *v) {
+// in one lane and of the last eight in the next. For the levels from sse4 up.
+inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
   static const unsigned char right[32] = {
       128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
       128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
@@ -179,11 +227,11 @@ SSE4 inline bool digits16(const unsigned char *s, size_t n,
 }
 #endif
 
-// The same at level L: 16 bytes a time on a vector level, else eight.
-template <int L>
-AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
-#if VECTOR_LEVELS
-  if constexpr (L != level::plain)
+// The value *v of the n bytes at s (1 to 16 of them; 16 are read) when all
+// are decimal digits: 16 at a time on a vector level, else eight.
+inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
+#if defined(__x86_64__)
+  if constexpr (here != level::plain)
     return digits16(s, n, v);
 #endif
   bool ok = true;
@@ -192,10 +240,57 @@ AT_LEVEL bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
-// Standard input as white-space separated tokens, for a loop of level L:
-// next() goes to the next token, which the other calls then ask about. The
-// answers of the loop go out through the `out` it is.
-template <int L> class tokens : public reader {
+// What the token and line readers share: the chunk, the one way to read on,
+// the one rule for line numbers, and the diagnostics. A reader marks the
+// first byte of its token or line; line() is the line of that byte, counted
+// from the chunk while the byte is in it, and fixed by refill() when the
+// chunk goes.
+class reader : public out {
+protected:
+  chunk *const c = inchunk();
+  size_t at = 0;        // the next byte, or the token's first
+  size_t mark = 0;      // the first byte of the token or line, while
+  bool inside = false;  // it lies in chunk c;
+  int64_t markline = 1; // else its line (1 before the first)
+
+  void markat(size_t p) {
+    mark = p;
+    inside = true;
+  }
+
+  // Reads on from byte 0 of the next chunk; false at the end of the input.
+  bool refill() {
+    if (inside) {
+      markline = lineat(mark);
+      inside = false;
+    }
+    flush(); // the answers made so far reach the kernel before a wait
+    classify(c, readchunk());
+    at = 0;
+    return c->n > 0;
+  }
+
+public:
+  // The line of the token or line last begun (after the input ends, the line
+  // of the last one).
+  int64_t line() const { return inside ? lineat(mark) : markline; }
+
+  // Stops on input that cannot be answered, case `item`: every answer made
+  // so far goes out, then the diagnostic, on the line of the token or line
+  // last begun (see prog.hpp).
+  [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
+  fail(int64_t item, const char *fmt, ...) {
+    flush();
+    va_list ap;
+    va_start(ap, fmt);
+    vfail(line(), item, fmt, ap);
+  }
+};
+
+// Standard input as white-space separated tokens: next() goes to the next
+// token, which the other calls then ask about. The answers of the loop go
+// out through the `out` it is.
+class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
@@ -207,13 +302,13 @@ template <int L> class tokens : public reader {
 
   // Token starts in block k: bytes that are not white space, after one that
   // is.
-  AT_LEVEL uint64_t starts(size_t k) const {
+  uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
 
   // Makes next() look for tokens that begin at or after byte p.
-  AT_LEVEL void seek(size_t p) {
-    if constexpr (L == level::plain) {
+  void seek(size_t p) {
+    if constexpr (here == level::plain) {
       from = p;
     } else {
       blk = p >> 6;
@@ -221,7 +316,7 @@ template <int L> class tokens : public reader {
     }
   }
 
-  AT_LEVEL bool plainnext() {
+  bool plainnext() {
     size_t p = from;
     while (!space(c->p[p])) // the rest of the last token: the padding stops it
       p++;
@@ -230,7 +325,7 @@ template <int L> class tokens : public reader {
         p++;
       if (p < c->n)
         break;
-      if (!refill(L))
+      if (!refill())
         return false;
       p = 0;
       if (!c->ws[0]) // the last chunk ended inside a token, which goes on
@@ -242,8 +337,8 @@ template <int L> class tokens : public reader {
   }
 
   // The end of the token: its first white space, or c->n at the chunk's end.
-  AT_LEVEL size_t end() {
-    if constexpr (L == level::plain) {
+  size_t end() {
+    if constexpr (here == level::plain) {
       size_t p = at;
       while (!space(c->p[p]))
         p++;
@@ -257,61 +352,18 @@ template <int L> class tokens : public reader {
     }
   }
 
-public:
-  // Goes to the next token, reading on as needed; false at the end of the
-  // input. Taking the lowest bit of `pend` is the only step from one token
-  // to the next, so that the next token is found while the last one is
-  // still being worked on.
-  AT_LEVEL bool next() {
-    if constexpr (L == level::plain)
-      return plainnext();
-    while (!pend) {
-      if (++blk < c->blocks)
-        pend = starts(blk);
-      else if (refill(L))
-        seek(0);
-      else
-        return false;
-    }
-    markat(at = place(blk, pend));
-    pend &= pend - 1;
-    return true;
-  }
-
-  // The token's first byte.
-  AT_LEVEL unsigned char first() const { return c->p[at]; }
-
-  // Reads the whole token, across chunks, and hands it out for tonum() and
-  // quoted(); once it is taken (`at` is then past it), hands it out again
-  // without reading. next() then goes on after it.
-  AT_LEVEL const token &take() {
-    token &t = kept;
-    if (space(c->p[at]))
-      return t;
-    t.n = t.digits = 0;
-    t.val = 0;
-    for (;;) {
-      size_t e = end();
-      keep(t, c->p + at, e - at);
-      at = e;
-      if (e < c->n || !refill(L))
-        break;
-    }
-    seek(at);
-    return t;
-  }
-
-  // The token as a number from lo to hi, which lie within 2^40 of 0: got,
-  // and *v; or why not, with the token taken (take() hands it out). An int may
+  // The token as a number from lo to hi, which lie within 2^40 of 0: got, and
+  // *v; or why not, with the token taken (take() hands it out). An int may
   // have a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
-  // digits that end within the chunk, read at once; any other (a sign, a
-  // long token, one that runs into the next chunk) is taken whole.
-  template <class T> AT_LEVEL numread num(T lo, T hi, T *v) {
+  // digits that end within the chunk, read at once; any other (a sign, a long
+  // token, one that runs into the next chunk, one already taken) is taken
+  // whole.
+  template <class T> numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
     // Digits are never below 0: where lo <= 0, as the inlined call shows,
     // only the compare with hi is left.
-    if (e < c->n && e - at <= 16 && digits<L>(c->p + at, e - at, &x) &&
+    if (e < c->n && e - at - 1 < 16 && digits(c->p + at, e - at, &x) &&
         (lo <= 0 || x >= static_cast<unsigned long long>(lo)) &&
         x <= static_cast<unsigned long long>(hi)) {
       *v = static_cast<T>(x);
@@ -324,15 +376,78 @@ public:
     return r;
   }
 
+public:
+  // Goes to the next token, reading on as needed; false at the end of the
+  // input. Taking the lowest bit of `pend` is the only step from one token
+  // to the next, so that the next token is found while the last one is
+  // still being worked on.
+  bool next() {
+    if constexpr (here == level::plain)
+      return plainnext();
+    while (!pend) {
+      if (++blk < c->blocks)
+        pend = starts(blk);
+      else if (refill())
+        seek(0);
+      else
+        return false;
+    }
+    markat(at = place(blk, pend));
+    pend &= pend - 1;
+    return true;
+  }
+
+  // The token's first byte.
+  unsigned char first() const { return c->p[at]; }
+
+  // Reads the whole token, across chunks, and hands it out for quoted();
+  // once it is taken (`at` is then past it), hands it out again without
+  // reading. next() then goes on after it.
+  const token &take() {
+    token &t = kept;
+    if (space(c->p[at]))
+      return t;
+    t.n = t.digits = 0;
+    t.val = 0;
+    for (;;) {
+      size_t e = end();
+      keep(t, c->p + at, e - at);
+      at = e;
+      if (e < c->n || !refill())
+        break;
+    }
+    seek(at);
+    return t;
+  }
+
+  // The token as a number from lo to hi, the `what` ("label", say) of case
+  // `item`; any other token stops the program.
+  template <class T> T num(T lo, T hi, int64_t item, const char *what) {
+    T v;
+    numread r = num(lo, hi, &v);
+    if (r == numread::notnum)
+      fail(item, "expected a %s from %lld to %lld, found \"%s\"", what,
+           static_cast<long long>(lo), static_cast<long long>(hi),
+           quoted(take()));
+    if (r != numread::got)
+      fail(item, "\"%s\" is not a %s from %lld to %lld", quoted(take()), what,
+           static_cast<long long>(lo), static_cast<long long>(hi));
+    return v;
+  }
+
   // Goes to the next token and reads it as an int, the `field` of case
   // `item`; false at the end of the input. A token that is no int stops the
   // program.
-  AT_LEVEL bool nextint(int64_t item, int *v, const char *field) {
+  bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
     numread r = num(INT_MIN, INT_MAX, v);
+    if (r == numread::notnum)
+      fail(item, "expected an integer as the %s, found \"%s\"", field,
+           quoted(take()));
     if (r != numread::got)
-      notint(*this, line(), item, r, take(), field);
+      fail(item, "the %s \"%s\" is not a number from %d to %d", field,
+           quoted(take()), INT_MIN, INT_MAX);
     return true;
   }
 };
@@ -350,30 +465,30 @@ struct piece {
   ending end;
 };
 
-// Standard input as lines, for a loop of level L: open() begins a line,
-// next() hands out its content in pieces, up to its line feed or its first
-// zero byte, and skip() passes the rest of a line after a zero byte. The
-// answers of the loop go out through the `out` it is.
-template <int L> class lines : public reader {
+// Standard input as lines: open() begins a line, next() hands out its
+// content in pieces, up to its line feed or its first zero byte, and skip()
+// passes the rest of a line after a zero byte. The answers of the loop go
+// out through the `out` it is.
+class lines : public reader {
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
 
   // Whether the input has ended, reading on at the end of the chunk.
-  AT_LEVEL bool ended() {
+  bool ended() {
     if (at < c->n)
       return false;
-    if (!refill(L))
+    if (!refill())
       return true;
     lblk = 0;
-    if constexpr (L != level::plain)
-      lpend = c->nl[0] | c->nul[0];
+    if constexpr (here != level::plain)
+      lpend = c->nl[1] | c->nul[1];
     return false;
   }
 
   // The first line feed or zero byte at or after `at`, or c->n: on a vector
   // level one bit scan, since `at` only moves to one past the end found last.
-  AT_LEVEL size_t lineend() {
-    if constexpr (L == level::plain) {
+  size_t lineend() {
+    if constexpr (here == level::plain) {
       const unsigned char *s = c->p + at;
       auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
       size_t e = l ? static_cast<size_t>(l - c->p) : c->n;
@@ -384,7 +499,7 @@ template <int L> class lines : public reader {
         if (lblk >= c->blocks) // the end word has been handed out
           return c->n;
         lblk++;
-        lpend = c->nl[lblk] | c->nul[lblk];
+        lpend = c->nl[lblk + 1] | c->nul[lblk + 1];
       }
       size_t p = place(lblk, lpend);
       lpend &= lpend - 1;
@@ -394,7 +509,7 @@ template <int L> class lines : public reader {
 
 public:
   // Begins a line; false when no byte is left.
-  AT_LEVEL bool open() {
+  bool open() {
     if (ended())
       return false;
     markat(at);
@@ -402,7 +517,7 @@ public:
   }
 
   // The next piece of the line.
-  AT_LEVEL piece next() {
+  piece next() {
     if (ended())
       return {c->p, 0, ending::ended};
     size_t e = lineend();
@@ -417,7 +532,7 @@ public:
 
   // Passes the rest of the line, up to its line feed or the end of the
   // input.
-  AT_LEVEL void skip() {
+  void skip() {
     for (;;) {
       ending e = next().end;
       if (e == ending::linefeed || e == ending::ended)
@@ -425,3 +540,5 @@ public:
     }
   }
 };
+
+LEVEL_END

@@ -5,11 +5,12 @@
 
 #include "read.hpp"
 
+LEVEL_BEGIN
 namespace {
 
 // Lower-cases the n bytes at s into `to`, which may be s, without a branch:
 // cases mix unpredictably in names.
-AT_LEVEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
+void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++)
     to[i] = static_cast<unsigned char>(s[i] +
                                        (s[i] >= 'A' && s[i] <= 'Z' ? 32 : 0));
@@ -18,7 +19,7 @@ AT_LEVEL void StringLower(unsigned char *to, const unsigned char *s, size_t n) {
 // The letter sum of the name of n bytes at s: a = 1 to z = 26, case ignored.
 // The name is lower-cased into `to`, which may be s: the reader's bytes are
 // not written.
-AT_LEVEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
+int convert(unsigned char *to, const unsigned char *s, size_t n) {
   StringLower(to, s, n);
   int sum = 0;
   for (size_t i = 0; i < n; i++)
@@ -28,7 +29,7 @@ AT_LEVEL int convert(unsigned char *to, const unsigned char *s, size_t n) {
 
 // The sum of the decimal digits of v, which is greater than 9. The digits are
 // written by hand, the same text as "%d" gives.
-AT_LEVEL int sumdig(int v) {
+int sumdig(int v) {
   char s[112];
   char *p = s + sizeof s - 1;
   *p = '\0';
@@ -43,7 +44,7 @@ AT_LEVEL int sumdig(int v) {
 
 // The digit of a letter sum v below 1024: v replaced by sumdig(v) while it
 // is greater than 9. Worked out once for each v, since every name needs one.
-AT_LEVEL int digit(int v) {
+int digit(int v) {
   static unsigned char memo[1024]; // the digit plus 1, once known
   if (!memo[v]) {
     int d = v;
@@ -58,7 +59,7 @@ AT_LEVEL int digit(int v) {
 // reader's: convert() lower-cases and sums a copy of `readable` bytes in
 // which the bytes past the n are zero: loops of a fixed length, which vectorise
 // without a branch on n. The sum is at most 32 * 26 = 832.
-AT_LEVEL int lettersum(const unsigned char *s, size_t n) {
+int lettersum(const unsigned char *s, size_t n) {
   unsigned char c[readable];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
   for (unsigned char i = 0; i < readable; i++) {
@@ -74,7 +75,7 @@ AT_LEVEL int lettersum(const unsigned char *s, size_t n) {
 // reduced to one digit piece by piece, which keeps the digit that the whole
 // sum would give (digit sums keep the value modulo 9 and keep it positive),
 // so that a line of any length fits an int.
-template <int L> AT_LEVEL int name(lines<L> &io) {
+int name(lines &io) {
   if (!io.open())
     return -1;
   piece s = io.next();
@@ -114,6 +115,22 @@ void answers() {
     }
 }
 
+// The loop over the pairs, built for each vector level, so that lettersum()
+// runs on the widest unit.
+int loop() {
+  answers();
+  lines io;
+  int x, y;
+  while ((x = name(io)) >= 0 && (y = name(io)) >= 0)
+    io.outl(memo[x][y], size_t(memo[x][y][15]));
+  return io.finish();
+}
+
+} // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
+
+#if LEVEL == 0 // main is built once, with the plain level
 const char help[] = R"(usage: nameratio < names
 Reads lines in pairs, one name per line, and prints for each pair a
 percentage with two decimals. Each name's letter sum (a = 1 to z = 26, upper
@@ -124,22 +141,8 @@ digit sums, and the smaller digit is printed as a percentage of the larger
 Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
-// The loop over the pairs, compiled once for each vector level, so that
-// lettersum() runs on the widest unit.
-template <int L> AT_LEVEL int loop() {
-  lines<L> io;
-  int x, y;
-  while ((x = name(io)) >= 0 && (y = name(io)) >= 0)
-    io.outl(memo[x][y], size_t(memo[x][y][15]));
-  return finish(io);
-}
-
-PER_LEVEL(loops, loop);
-
-} // namespace
-
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
-  answers();
-  return loops[runlevel()]();
+  return run();
 }
+#endif

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vec.hpp"
+#include "level.hpp"
 
 #include <algorithm>
 #include <cerrno>

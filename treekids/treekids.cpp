@@ -9,6 +9,7 @@
 #include <sys/mman.h>
 #endif
 
+LEVEL_BEGIN
 namespace {
 
 // A table that grows with the cases: room for entries 0 to room - 1. The
@@ -81,45 +82,36 @@ __attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
 
 // Room in t for entry k, in case `item` of n nodes; a run that memory
 // cannot hold stops there.
-template <int L, class T>
-AT_LEVEL void need(tokens<L> &io, int64_t item, int n, table<T> &t, size_t k,
-                   bool zero = false) {
+template <class T>
+void need(tokens &io, int64_t item, int n, table<T> &t, size_t k,
+          bool zero = false) {
   if (k >= t.room && !grow(t, k, static_cast<size_t>(n) + 1, zero))
-    fail(io, io.line(), item, "out of memory for a tree of %d nodes", n);
+    io.fail(item, "out of memory for a tree of %d nodes", n);
 }
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it. The tables are held in locals,
 // which a store to `seen` would otherwise make the compiler load again.
-template <int L>
-AT_LEVEL void readseq(tokens<L> &io, int64_t item, table<int> &seq, int n,
-                      const char *name, int root) {
+void readseq(tokens &io, int64_t item, table<int> &seq, int n, const char *name,
+             int root) {
   int *s = seq.p;
   unsigned char *met = seen.p;
   size_t room = seq.room, labels = seen.room;
   for (int i = 0; i < n; i++) {
     if (!io.next())
-      fail(io, io.line(), item, "input ends before the %d label%s of the %s", n,
-           n == 1 ? "" : "s", name);
-    int v;
-    numread r = io.num(1, n, &v);
-    if (r == numread::notnum)
-      fail(io, io.line(), item, "expected a label from 1 to %d, found \"%s\"",
-           n, quoted(io.take()));
-    if (r != numread::got)
-      fail(io, io.line(), item, "\"%s\" is not a label from 1 to %d",
-           quoted(io.take()), n);
+      io.fail(item, "input ends before the %d label%s of the %s", n,
+              n == 1 ? "" : "s", name);
+    int v = io.num(1, n, item, "label");
     if (static_cast<size_t>(v) >= labels) {
       need(io, item, n, seen, static_cast<size_t>(v), true);
       met = seen.p;
       labels = seen.room;
     }
     if (met[v])
-      fail(io, io.line(), item, "label %d occurs twice in the %s", v, name);
+      io.fail(item, "label %d occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
-      fail(io, io.line(), item,
-           "the breadth-first order starts at %d but the %s at %d", root, name,
-           v);
+      io.fail(item, "the breadth-first order starts at %d but the %s at %d",
+              root, name, v);
     if (static_cast<size_t>(i) >= room) {
       need(io, item, n, seq, static_cast<size_t>(i));
       s = seq.p;
@@ -152,7 +144,7 @@ struct labeltext {
 };
 constexpr labeltext text;
 
-template <int L> AT_LEVEL void prg(tokens<L> &io, int64_t item, int n) {
+void prg(tokens &io, int64_t item, int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
   readseq(io, item, dfs, n, "pre-order", bfs.p[0]);
   const size_t all = static_cast<size_t>(n);
@@ -205,8 +197,7 @@ template <int L> AT_LEVEL void prg(tokens<L> &io, int64_t item, int n) {
   for (int j = 1; j < n; j++) {
     int v = d[j], lj = l[j];
     if (lj > l[j - 1] + 1)
-      fail(io, io.line(), item,
-           "no tree has this breadth-first order and this pre-order");
+      io.fail(item, "no tree has this breadth-first order and this pre-order");
     ch[at[lj - 1]].count++;
     at[lj] = v;
   }
@@ -248,6 +239,21 @@ template <int L> AT_LEVEL void prg(tokens<L> &io, int64_t item, int n) {
   }
 }
 
+// The loop over the cases.
+int loop() {
+  tokens io;
+  int n;
+  for (int64_t item = 1; io.nextint(item, &n, "node count"); item++)
+    if (n > 0)
+      prg(io, item, n);
+  return io.finish();
+}
+
+} // namespace
+LEVEL_END
+LEVEL_LOOP(loop)
+
+#if LEVEL == 0 // main is built once, with the plain level
 const char help[] = R"(usage: treekids < cases
 Reads cases of a node count N, the labels 1 to N in breadth-first order
 and then in pre-order, and prints for each label "k:" and the children of
@@ -256,26 +262,8 @@ but memory: some 30 bytes a node.
 Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
-// The loop over the cases, compiled once for each vector level, so that
-// the reader's steps are inlined into it.
-template <int L> AT_LEVEL int loop() {
-  tokens<L> io;
-  for (int64_t item = 1; io.next(); item++) {
-    int n;
-    numread r = io.num(INT_MIN, INT_MAX, &n);
-    if (r != numread::got)
-      notint(io, io.line(), item, r, io.take(), "node count");
-    if (n > 0)
-      prg(io, item, n);
-  }
-  return finish(io);
-}
-
-PER_LEVEL(loops, loop);
-
-} // namespace
-
 int main(int argc, char **argv) {
   setup(argc, argv, "treekids", "case", help);
-  return loops[runlevel()]();
+  return run();
 }
+#endif

@@ -1,10 +1,14 @@
-#include "vec.hpp"
+#include "level.hpp"
 
-#if VECTOR_LEVELS
+#if defined(__x86_64__)
 #include <cpuid.h>
 #endif
 
-const char *const levelname[level::count] = {"plain", "sse4", "avx2", "avx512"};
+const char *const levelname[level::count] = {
+#define LEVEL_ROW(name, flags) #name,
+#include "levels.def"
+#undef LEVEL_ROW
+};
 
 // From the processor's own report (cpuid), not __builtin_cpu_supports(),
 // which would link libgcc_s into every program and slow its start; and in
@@ -12,7 +16,7 @@ const char *const levelname[level::count] = {"plain", "sse4", "avx2", "avx512"};
 // level also needs the operating system to save its registers (xgetbv): the
 // SSE and AVX state for AVX2, and the AVX-512 state as well for AVX-512.
 int cpulevel() {
-#if VECTOR_LEVELS
+#if defined(__x86_64__)
   unsigned top, a, b, c, d;
   __cpuid(0, top, b, c, d);
   __cpuid(1, a, b, c, d);
