@@ -142,6 +142,9 @@ TEST(Bitxor, ChunkBoundaries) {
       {at(k - 3, "0 12345678901x"), "", "bitxor: line 65534: pair 1: expected a number from 0 to 4294967295, found \"12345678901x\"\n", 1},
       {at(k - 3, "7 12345678901"), "", "bitxor: line 65534: pair 1: \"12345678901\" is not a number from 0 to 4294967295\n", 1},
       {at(k - 3, "7 2\n9\n\n"), "5\n", "bitxor: line 65535: pair 2: input ends before the second number\n", 1},
+      // Answers pending in the block, one held back, and a bad number that
+      // runs into the next chunk: each answer is written once.
+      {repeat("1 2\n", 16382) + "7 123456789x", repeat("3\n", 16382), "bitxor: line 16383: pair 16383: expected a number from 0 to 4294967295, found \"123456789x\"\n", 1},
   });
   // clang-format on
   check_file(PROGRAM, cases);

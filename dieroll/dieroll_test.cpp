@@ -91,6 +91,9 @@ TEST(Dieroll, ChunkBoundaries) {
     });
     // clang-format on
   }
+  // Answers pending in the block and a bad word that runs into the next
+  // chunk: each answer is written once.
+  check_file(PROGRAM, {{repeat("1 n\n", 16382) + "1 Northwestern", repeat("5\n", 16382), "dieroll: line 16383: case 16383: \"Northwestern\" does not begin with a lower-case n, s, e or w\n", 1}});
 }
 
 TEST(Dieroll, RejectsBadInput) {
