@@ -92,7 +92,7 @@ void copy(const link *p) {
 // the lines `ahead` denominators on are asked for early, which the
 // processor's own prefetch does too late for this loop. Together they take
 // a quarter less time than the loop.
-inline int count512(const int16_t *d, int n, int16_t top) {
+[[maybe_unused]] inline int count512(const int16_t *d, int n, int16_t top) {
   __m512i t = _mm512_set1_epi16(top);
   int c = 0, e = 0;
   for (int k = 0; k < n; k += 64) {

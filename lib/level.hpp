@@ -60,10 +60,10 @@ int cpulevel();
 #define LEVEL_END }
 #endif
 
-LEVEL_BEGIN
+namespace LEVEL_NS {
 // The level that this copy of the code is built for.
 constexpr int here = LEVEL;
-LEVEL_END
+} // namespace LEVEL_NS
 
 // A program's loop at level L: LEVEL_LOOP(f), after a program's LEVEL_END,
 // makes its function f the loop of its level. main() calls run(), which runs
