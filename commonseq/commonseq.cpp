@@ -61,7 +61,7 @@ template <int W> struct lanes {
 };
 
 // The bytes of str2 as ints, so that a vector compares W of them at once.
-int s2[limit];
+[[maybe_unused]] int s2[limit];
 
 // The helpers take vectors by reference: passed by value, GCC and Clang warn
 // that a vector's calling convention depends on the instruction set, though
