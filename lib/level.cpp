@@ -10,11 +10,10 @@ const char *const levelname[level::count] = {
 #undef LEVEL_ROW
 };
 
-// From the processor's own report (cpuid), not __builtin_cpu_supports(),
-// which would link libgcc_s into every program and slow its start; and in
-// few questions, each of which can cost microseconds in a virtual machine. A
-// level also needs the operating system to save its registers (xgetbv): the
-// SSE and AVX state for AVX2, and the AVX-512 state as well for AVX-512.
+// From cpuid, not __builtin_cpu_supports(), which links libgcc_s and slows
+// the start, in few questions (each can cost microseconds in a virtual
+// machine). AVX2 needs the system to save the SSE and AVX state (xgetbv), and
+// AVX-512 its own state as well.
 int cpulevel() {
 #if defined(__x86_64__)
   unsigned top, a, b, c, d;

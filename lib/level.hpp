@@ -1,16 +1,14 @@
 // The levels of the vector unit, which one the processor runs, and how a
-// program's code is built for each. The source of a program that gains from
-// the vector unit is compiled once per level of lib/levels.def (see
-// CMakeLists.txt), each time with LEVEL, the level's number, LEVEL_NS, its
-// name, and LEVEL_FLAGS, its instruction sets. What lies between LEVEL_BEGIN
-// and LEVEL_END, the program's own code and the readers and writer of lib/,
-// then lands in namespace LEVEL_NS and is built for that level: nothing
-// needs a mark to run at its loop's level. No inline function built for a
-// wider unit can become the copy that a narrower level calls, since each
-// level's copies have names of their own, and the system headers are
-// included before a region opens, so that none of their code is built for a
-// wider unit. A source compiled without these macros is the plain level
-// alone.
+// program is built for each. A program that gains from the vector unit has
+// its source compiled once per level of levels.def (CMakeLists.txt), with
+// LEVEL (the level's number), LEVEL_NS (its name) and LEVEL_FLAGS (its
+// instruction sets). What lies between LEVEL_BEGIN and LEVEL_END, the
+// program's code and lib's readers and writer, lands in namespace LEVEL_NS,
+// built for that level: no function needs a mark, no level's inline copy can
+// stand in for another's, and no system header is built for a wider unit,
+// since all are included before a region opens. Data in a region is the
+// level's own; a table for every level is defined `inline` before it. A
+// source compiled without these macros is the plain level alone.
 #pragma once
 
 #include <cstddef>
@@ -39,36 +37,30 @@ int cpulevel();
 #define LEVELS 1
 #endif
 
+// clang-format off
 #define LEVEL_PRAGMA(x) _Pragma(#x)
 #if defined(LEVEL_FLAGS) && defined(__clang__)
-#define LEVEL_TARGET(f)                                                        \
-  LEVEL_PRAGMA(                                                                \
-      clang attribute push(__attribute__((target(f))), apply_to = function))
-#define LEVEL_BEGIN LEVEL_TARGET(LEVEL_FLAGS) namespace LEVEL_NS {
-#define LEVEL_END                                                              \
-  }                                                                            \
-  _Pragma("clang attribute pop")
+#define LEVEL_PUSH(f) LEVEL_PRAGMA(clang attribute push(__attribute__((target(f))), apply_to = function))
+#define LEVEL_POP _Pragma("clang attribute pop")
 #elif defined(LEVEL_FLAGS)
-#define LEVEL_TARGET(f) LEVEL_PRAGMA(GCC target(f))
-#define LEVEL_BEGIN                                                            \
-  _Pragma("GCC push_options") LEVEL_TARGET(LEVEL_FLAGS) namespace LEVEL_NS {
-#define LEVEL_END                                                              \
-  }                                                                            \
-  _Pragma("GCC pop_options")
+#define LEVEL_PUSH(f) _Pragma("GCC push_options") LEVEL_PRAGMA(GCC target(f))
+#define LEVEL_POP _Pragma("GCC pop_options")
 #else
-#define LEVEL_BEGIN namespace LEVEL_NS {
-#define LEVEL_END }
+#define LEVEL_PUSH(f)
+#define LEVEL_POP
 #endif
+#define LEVEL_BEGIN LEVEL_PUSH(LEVEL_FLAGS) namespace LEVEL_NS {
+#define LEVEL_END } LEVEL_POP
+// clang-format on
 
 namespace LEVEL_NS {
 // The level that this copy of the code is built for.
 constexpr int here = LEVEL;
 } // namespace LEVEL_NS
 
-// A program's loop at level L: LEVEL_LOOP(f), after a program's LEVEL_END,
-// makes its function f the loop of its level. main() calls run(), which runs
-// the loop of the widest level that the program is built for and the
-// processor runs (in a test-only build, of level FORCE_LEVEL).
+// A program's loop at level L: LEVEL_LOOP(f), after its LEVEL_END, makes f
+// the loop of its level. main() calls run(): the loop of the widest level
+// built that the processor runs (in a test-only build, FORCE_LEVEL's).
 template <int L> int levelloop();
 #define LEVEL_LOOP(f)                                                          \
   template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
@@ -80,9 +72,8 @@ template <size_t... I> int run(int want, std::index_sequence<I...>) {
 
 inline int run() {
 #ifdef FORCE_LEVEL
-  const int want = FORCE_LEVEL;
+  return run(FORCE_LEVEL, std::make_index_sequence<LEVELS>());
 #else
-  const int want = cpulevel();
+  return run(cpulevel(), std::make_index_sequence<LEVELS>());
 #endif
-  return run(want, std::make_index_sequence<LEVELS>());
 }

@@ -9,9 +9,9 @@
 
 #include "level.hpp"
 
-// The block: its first byte, its size, and the most that one of the writers
-// below may write at once. outl() copies outlreach bytes from its source,
-// whatever the line's length: the source must have them readable.
+// The block: its first byte, its size, the most that a writer below writes
+// at once, and the bytes that outl() reads from its source, which must have
+// them readable.
 char *oblock();
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 
@@ -19,13 +19,12 @@ const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 // first byte. A failed write stops the program with its errno.
 char *ohand(char *o);
 
-// Writes the answers in the block up to o, and then the one held back, out
-// to the kernel, and returns the block's first byte. It takes values: the
-// writer's address would keep a loop's reader and writer out of registers.
+// Writes the answers up to o, then the one held back, out to the kernel, and
+// returns the block's first byte. Values, not the writer's address, which
+// would keep a loop's reader and writer out of registers.
 char *drain(char *o, bool held, unsigned due);
 
-// Flushes standard output and checks it: returns main's 0, or stops with a
-// write error.
+// Flushes and checks standard output: main's 0, or a stop on a write error.
 int closeout();
 
 // Stops on a failed write to standard output, with the failed call's errno.
@@ -47,8 +46,8 @@ inline constexpr digitquads quads;
 
 LEVEL_BEGIN
 
-// The number of decimal digits of v, from the count of its binary digits:
-// 1233 / 4096 is just above log10(2), which gives the count or one more.
+// The number of decimal digits of v, from its binary digits: 1233 / 4096 is
+// just above log10(2), which gives the count or one more.
 inline int decimals(unsigned v) {
   static constexpr unsigned ten[10] = {0,         10,        100,     1000,
                                        10000,     100000,    1000000, 10000000,
@@ -57,8 +56,7 @@ inline int decimals(unsigned v) {
   return t + (v >= ten[t]);
 }
 
-// Where a program writes its answers: a local object of its loop, so that
-// the position stays in a register.
+// Where a loop writes its answers, its position in a register.
 struct out {
   char *o = oblock();            // the next free byte of the block
   char *lim = o + osize - oroom; // o beyond this: hand the block over
@@ -71,9 +69,8 @@ struct out {
     *o++ = c;
   }
 
-  // The line s of n bytes: up to outlreach bytes in one move of outlreach
-  // bytes from s (the bytes past the line are overwritten later), a longer
-  // line a byte at a time.
+  // The line s of n bytes: up to outlreach in one move of outlreach bytes (the
+  // bytes past the line are overwritten later), a longer one a byte at a time.
   void outl(const char *s, size_t n) {
     if (n > outlreach) {
       for (size_t i = 0; i < n; i++)
@@ -86,13 +83,11 @@ struct out {
     o += n;
   }
 
-  // v in decimal, without a sign or leading zeros, with no loop over its
-  // digits, and then `end` unless it is 0: the last eight digits come from the
-  // table of quads, and below 10^8 the leading zeros are shifted out; above,
-  // the first one or two digits come from the end of a quad. Whole words are
-  // stored: the bytes past the number are overwritten later. v / 10^8 and
-  // lo / 10^4 are written as multiplies (exact for every value), which GCC
-  // would turn into a slow division instruction in some loops.
+  // v in decimal, then `end` unless it is 0, with no loop over the digits: the
+  // last eight from the quads, leading zeros shifted out below 10^8; above,
+  // the first one or two from the end of a quad. Whole words are stored (the
+  // bytes past the number are overwritten later). The divisions by 10^8 and
+  // 10^4 are multiplies, exact for every v, which GCC may not make them.
   void outu(unsigned v, char end = 0) {
     if (o > lim)
       o = ohand(o);
@@ -126,16 +121,15 @@ struct out {
       *o++ = end;
   }
 
-  // Writes the answers made so far, and then the one held back, out to the
-  // kernel: before every wait for input.
+  // Writes the answers so far, then the one held back, out to the kernel:
+  // before every wait for input.
   void flush() {
     o = drain(o, held, due);
     held = false;
   }
 
   // Holds back the answer v, a number on a line, and writes the one held
-  // before: so that a program can work out an answer while it reads the
-  // next case (bitxor). flush() writes it.
+  // before, so that an answer is worked out while the next case is read.
   void hold(unsigned v) {
     if (held)
       outu(due, '\n');
@@ -143,8 +137,7 @@ struct out {
     due = v;
   }
 
-  // Writes the answers that are left and checks standard output: returns
-  // main's 0, or stops with a write error.
+  // Writes the answers left and checks standard output: main's 0.
   int finish() {
     flush();
     return closeout();

@@ -4,10 +4,9 @@
 #include <cstdarg>
 #include <cstdint>
 
-// Takes the program's name, its word for one case ("query", "pair",
-// "case") and its --help text, and deals with the arguments: --help or
-// --version alone print and exit 0; anything else exits 2 with one line on
-// standard error.
+// Takes the program's name, its word for a case ("query", say) and its --help
+// text, and deals with the arguments: --help or --version alone print and
+// exit 0; anything else exits 2 with one line on standard error.
 void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 

@@ -89,10 +89,8 @@ numread tonum(const token &t, long long lo, long long hi, bool sign,
   long long x = static_cast<long long>(t.val);
   if (t.p[0] == '-')
     x = -x;
-  if (x < lo)
-    return numread::toosmall;
-  if (x > hi)
-    return numread::toolarge;
+  if (x < lo || x > hi)
+    return numread::range;
   *v = x;
   return numread::got;
 }

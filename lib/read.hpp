@@ -1,10 +1,9 @@
-// The one reader of standard input: tokens (white-space separated) or lines,
-// a chunk of up to 64 KiB at a time. On a vector level each chunk is sorted
-// 64 bytes at a time into bit masks, and the next token, its end or the next
-// line end is one bit scan away; on the plain level the readers go over the
-// bytes. A program's loop holds its position as a local object, `tokens` or
-// `lines`, which is also where its answers go (out.hpp) and which stops the
-// program on bad input (fail()).
+// The one reader of standard input: tokens or lines, a chunk of up to 64 KiB
+// at a time. On a vector level each chunk is sorted 64 bytes at a time into
+// bit masks, and the next token or line end is one bit scan away; the plain
+// level goes over the bytes. A loop holds its reader, `tokens` or `lines`, as
+// a local object, which is also where its answers go and which stops it on
+// bad input (fail()).
 #pragma once
 
 #include <climits>
@@ -21,19 +20,14 @@
 #include <immintrin.h>
 #endif
 
-// The chunk last read: bytes [0, n) of p, then `pad` bytes of ' '. The
-// masks of block k of 64 bytes are word k + 1 of ws (white space), nl (line
-// feeds) and nul (zero bytes); word 0 stands for the block before the chunk,
-// of which only the top bit of ws counts (the byte before the chunk), and
-// word blocks + 1 has bit 0 set in each, which ends every scan there. The
-// masks are kept on vector levels; cum on every level. There is one, in
-// read.cpp; a reader holds its address, the one register that the chunk
-// costs a loop.
+// The chunk last read: bytes [0, n) of p, then `pad` bytes of ' '. Word k + 1
+// of ws (white space), nl (line feeds) and nul (zero bytes) is the mask of
+// block k of 64 bytes, on vector levels; word 0 is the block before (the top
+// bit of ws: the byte before the chunk), and word blocks + 1 has bit 0 set,
+// which ends every scan. There is one, in read.cpp.
 struct chunk {
   static const size_t most = 1 << 16, words = most / 64 + 2;
-  // classify() reads the last block whole, up to 63 bytes past n; and a
-  // piece of a line has `readable` bytes past its end.
-  static const size_t pad = 64;
+  static const size_t pad = 64; // classify() reads the last block whole
   alignas(64) unsigned char p[most + pad];
   size_t n;                    // 0 at the end of the input
   size_t blocks;               // (n + 63) / 64
@@ -49,19 +43,17 @@ static_assert(readable <= chunk::pad, "the padding holds a load");
 // The chunk, empty before the first read.
 chunk *inchunk();
 
-// Reads the next chunk of standard input into the chunk, its padding and its
-// end words set, and returns its blocks, which the caller classifies. A failed
-// read stops the program with its errno; the answers due must have been
-// written out (out::flush()) before, since the read may wait.
+// Reads the next chunk of standard input, sets its padding and end words,
+// and returns its blocks, for the caller to classify. A failed read stops the
+// program; the answers due must be written out before, as the read may wait.
 size_t readchunk();
 
 // The line of byte i of the chunk last read.
 int64_t lineat(size_t i);
 
-// A token kept whole, which may run across chunks, for tonum() and
-// quoted(): its first bytes, its length, how many of its bytes are digits
-// and their value (which stops growing once it is beyond any bound a caller
-// gives). A reader's take() fills it; keep() adds the n bytes at s to t.
+// A token kept whole across chunks, for tonum() and quoted(): its first
+// bytes, its length, its count of digits and their value (which stops growing
+// beyond any bound a caller gives). keep() adds the n bytes at s to t.
 struct token {
   unsigned char p[24];
   size_t n, digits;
@@ -74,7 +66,7 @@ void keep(token &t, const unsigned char *s, size_t n);
 const char *quoted(const token &t);
 
 // What reading a number gave.
-enum class numread { got, notnum, toosmall, toolarge };
+enum class numread { got, notnum, range };
 
 // t as a number from lo to hi, which lie within 2^40 of 0, the way
 // strtonum(3) takes one: decimal digits, with an optional sign in front
@@ -82,12 +74,10 @@ enum class numread { got, notnum, toosmall, toolarge };
 numread tonum(const token &t, long long lo, long long hi, bool sign,
               long long *v);
 
-// The value of the n bytes at s (1 to 8 of them; 8 are read), with *ok
-// cleared unless all n are decimal digits. No branch depends on the
-// digits: they are moved to the top of a 64-bit word (the first digit in
-// the low byte), checked (a digit is 0x30 to 0x39: its high half is 3, and
-// stays 3 when 6 is added), and combined in pairs, then in fours, then in
-// eights, each step one multiply.
+// The value of the n bytes at s (1 to 8; 8 are read), with *ok cleared unless
+// all n are decimal digits, with no branch: moved to the top of a word (the
+// first digit in the low byte), checked (a digit's high half is 3, and stays
+// 3 when 6 is added), and combined in pairs, fours, eights: a multiply each.
 inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
@@ -120,14 +110,11 @@ inline size_t place(size_t k, uint64_t m) {
 }
 
 #if defined(__x86_64__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
 typedef unsigned char v16 __attribute__((vector_size(16)));
 typedef unsigned char v32 __attribute__((vector_size(32)));
 typedef unsigned char v64 __attribute__((vector_size(64)));
 
-// The lanes of x equal to c, or below c (unsigned), as bits: the one
-// interface to the instructions of each width, of which a level uses its own.
+// The lanes of x equal to c, or below c (unsigned), as bits, at each width.
 inline uint64_t eq(const v16 &x, char c) {
   __m128i y = _mm_cmpeq_epi8(__m128i(x), _mm_set1_epi8(c));
   return static_cast<uint16_t>(_mm_movemask_epi8(y));
@@ -164,15 +151,11 @@ inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
     z |= eq(x, 0) << i;
   }
 }
-#pragma GCC diagnostic pop
 #endif
 
 // Sorts the nb blocks of the chunk: the line feeds before each, and on a
-// vector level its masks, a vector of the level's width at a time. Bit i of a
-// mask is set when byte i passes the same test as the plain readers make on
-// it: space() (' ', or \t to \r, which are the bytes whose value less 9 is
-// below 5), == '\n', == 0. So a scan of the masks stops on the same bytes as
-// the plain readers' loops.
+// vector level its masks. Bit i is set when byte i passes the plain readers'
+// test: space() (' ', or the bytes whose value less 9 is below 5), '\n', 0.
 inline void classify(chunk *c, size_t nb) {
   const unsigned char *p = c->p;
   uint32_t lines = 0;
@@ -200,22 +183,16 @@ inline void classify(chunk *c, size_t nb) {
 }
 
 #if defined(__x86_64__)
-// The value *v of the n bytes at s (1 to 16 of them), 16 read, when all are
-// decimal digits; false otherwise, by the vector unit: the 16 bytes less '0'
-// are moved right by 16 - n lanes (the lanes shifted in are 0), so that the
-// last digit is in lane 15; every lane must then be 0 to 9. Lanes are then
-// combined in pairs (times 10 and 1), fours (100 and 1) and eights (10000 and
-// 1), which leaves the value of the first eight digits (leading zeros included)
-// in one lane and of the last eight in the next. For the levels from sse4 up.
+// digits() on a vector level: the 16 bytes less '0' are moved right by 16 - n
+// lanes (shifting in 0s), every lane must be 0 to 9, and lanes are combined in
+// pairs (times 10 and 1), fours (100 and 1) and eights (10000 and 1): the
+// first eight digits' value in one lane, the last eight's in the next.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
-  static const unsigned char right[32] = {
-      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
-      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
-      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
+  const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                     13, 14, 15); // less 16 - n: below 0, 0s
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
   x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
-  x = _mm_shuffle_epi8(
-      x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
+  x = _mm_shuffle_epi8(x, _mm_add_epi8(lane, _mm_set1_epi8(char(n - 16))));
   __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
@@ -227,8 +204,8 @@ inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
 }
 #endif
 
-// The value *v of the n bytes at s (1 to 16 of them; 16 are read) when all
-// are decimal digits: 16 at a time on a vector level, else eight.
+// The value *v of the n bytes at s (1 to 16; 16 are read) when all are
+// decimal digits: 16 at a time on a vector level, else eight.
 inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 #if defined(__x86_64__)
   if constexpr (here != level::plain)
@@ -240,11 +217,9 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
-// What the token and line readers share: the chunk, the one way to read on,
-// the one rule for line numbers, and the diagnostics. A reader marks the
-// first byte of its token or line; line() is the line of that byte, counted
-// from the chunk while the byte is in it, and fixed by refill() when the
-// chunk goes.
+// What the token and line readers share: the chunk, reading on, line numbers
+// and diagnostics. line() is the line of the marked byte (a token's or line's
+// first), counted from the chunk, and fixed by refill() when the chunk goes.
 class reader : public out {
 protected:
   chunk *const c = inchunk();
@@ -271,13 +246,11 @@ protected:
   }
 
 public:
-  // The line of the token or line last begun (after the input ends, the line
-  // of the last one).
+  // The line of the token or line last begun (at the end, of the last one).
   int64_t line() const { return inside ? lineat(mark) : markline; }
 
   // Stops on input that cannot be answered, case `item`: every answer made
-  // so far goes out, then the diagnostic, on the line of the token or line
-  // last begun (see prog.hpp).
+  // so far goes out, then the diagnostic, on line() (see prog.hpp).
   [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
   fail(int64_t item, const char *fmt, ...) {
     flush();
@@ -288,20 +261,17 @@ public:
 };
 
 // Standard input as white-space separated tokens: next() goes to the next
-// token, which the other calls then ask about. The answers of the loop go
-// out through the `out` it is.
+// token, which the other calls then ask about.
 class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  // What take() reads and hands out. As keep() takes its address, the reader
-  // lives in memory, not in registers: on AMD Zen 5 dieroll took 1.24 times as
-  // long with the token elsewhere and the reader in registers, though it ran
-  // 5% fewer instructions.
+  // What take() hands out. Here, the reader lives in memory, as keep() takes
+  // its address: on AMD Zen 5 dieroll took 1.24 times as long with the token
+  // elsewhere and the reader in registers, on 5% fewer instructions.
   token kept{};
 
-  // Token starts in block k: bytes that are not white space, after one that
-  // is.
+  // Token starts in block k: bytes not white space, after one that is.
   uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
@@ -352,17 +322,14 @@ class tokens : public reader {
     }
   }
 
-  // The token as a number from lo to hi, which lie within 2^40 of 0: got, and
-  // *v; or why not, with the token taken (take() hands it out). An int may
-  // have a sign in front; an unsigned is digits alone. Most tokens are 1 to 16
-  // digits that end within the chunk, read at once; any other (a sign, a long
-  // token, one that runs into the next chunk, one already taken) is taken
-  // whole.
+  // The token as a number from lo to hi (within 2^40 of 0): got and *v, or
+  // why not, the token taken. An int may have a sign; an unsigned is digits
+  // alone. A token of 1 to 16 digits within the chunk is read at once; any
+  // other (a sign, a long one, one across chunks, one taken) is taken whole.
   template <class T> numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
-    // Digits are never below 0: where lo <= 0, as the inlined call shows,
-    // only the compare with hi is left.
+    // Digits are never below 0: where lo <= 0, only the compare with hi stays.
     if (e < c->n && e - at - 1 < 16 && digits(c->p + at, e - at, &x) &&
         (lo <= 0 || x >= static_cast<unsigned long long>(lo)) &&
         x <= static_cast<unsigned long long>(hi)) {
@@ -378,9 +345,8 @@ class tokens : public reader {
 
 public:
   // Goes to the next token, reading on as needed; false at the end of the
-  // input. Taking the lowest bit of `pend` is the only step from one token
-  // to the next, so that the next token is found while the last one is
-  // still being worked on.
+  // input. The step from one token to the next is taking the lowest bit of
+  // `pend`, so that it overlaps the work on the last one.
   bool next() {
     if constexpr (here == level::plain)
       return plainnext();
@@ -401,8 +367,7 @@ public:
   unsigned char first() const { return c->p[at]; }
 
   // Reads the whole token, across chunks, and hands it out for quoted();
-  // once it is taken (`at` is then past it), hands it out again without
-  // reading. next() then goes on after it.
+  // once taken (`at` is past it), hands it out again without reading.
   const token &take() {
     token &t = kept;
     if (space(c->p[at]))
@@ -436,8 +401,7 @@ public:
   }
 
   // Goes to the next token and reads it as an int, the `field` of case
-  // `item`; false at the end of the input. A token that is no int stops the
-  // program.
+  // `item`; false at the end of the input; any other token stops the program.
   bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
@@ -456,9 +420,8 @@ public:
 enum class ending { linefeed, zerobyte, cut, ended };
 
 // A piece of a line: n bytes at p, up to `end`: a line feed or a zero byte
-// (which the reader has passed), the end of the chunk (the line may go on
-// in the next piece) or the end of the input. The bytes are the reader's,
-// and `readable` bytes may be loaded from p + n, whatever they hold.
+// (passed), the end of the chunk (the line may go on) or of the input. The
+// bytes are the reader's, with `readable` bytes loadable past them.
 struct piece {
   const unsigned char *p;
   size_t n;
@@ -466,9 +429,8 @@ struct piece {
 };
 
 // Standard input as lines: open() begins a line, next() hands out its
-// content in pieces, up to its line feed or its first zero byte, and skip()
-// passes the rest of a line after a zero byte. The answers of the loop go
-// out through the `out` it is.
+// content in pieces, up to its line feed or first zero byte, and skip()
+// passes the rest of a line after a zero byte.
 class lines : public reader {
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
