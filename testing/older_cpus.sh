@@ -56,7 +56,7 @@ for c in $cpus; do
   qemu-x86_64 -cpu "$cpu" "$tmp/probe" 2>/dev/null || s=$?
   [ $s = 0 ] || fail "qemu-x86_64 -cpu $cpu runs no program: status $s"
   s=0
-  (qemu-x86_64 -cpu "$cpu" "$tmp/probe" $args) 2>/dev/null || s=$?
+  { qemu-x86_64 -cpu "$cpu" "$tmp/probe" $args; } 2>/dev/null || s=$?
   [ $s = 132 ] || fail "qemu-x86_64 -cpu $cpu runs the instruction that it" \
     "lacks, with status $s: this test would prove nothing"
 done
