@@ -190,6 +190,12 @@ TEST(Commonseq, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "commonseq", slurp(EXAMPLE));
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Commonseq, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("a\na\n", 300000));
+}
+
 // The length of the longest common subsequence by bit vectors over b, one bit
 // per byte of b: each byte of a turns the zero bits of v (one per byte of b
 // matched so far) forward by an addition.
@@ -441,20 +447,16 @@ TEST(Commonseq, SurvivesRandomAndMutatedInput) {
       "ABCBDAB\nBDCABA\n\nxyz\n" + bytes(1004) + "\n" + bytes(1000) + "\r\n";
   const char chars[] = "ab\n\n\r\0\xff";
   const std::string alphabet(chars, sizeof chars - 1);
-  const unsigned seed = 7;
-  std::vector<std::string> ins = fuzz(valid, alphabet, seed, 60);
-  std::mt19937 rng(seed);
+  std::mt19937 rng(7);
+  std::vector<std::string> runs;
   for (int i = 0; i < 20; i++) {
     std::string in = valid;
     for (int k = 0; k < 4; k++)
       in.insert(rng() % (in.size() + 1), 1 + rng() % 40,
                 alphabet[rng() % alphabet.size()]);
-    ins.push_back(in);
+    runs.push_back(in);
   }
-  for (size_t i = 0; i < ins.size(); i++) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(i));
-    expect_clean_end(run(PROGRAM, ins[i]));
-  }
+  check_robust(PROGRAM, valid, alphabet, runs);
 }
 
 } // namespace

@@ -26,8 +26,8 @@ long pick(long lo, long hi) {
 // White space between tokens: mostly one blank or line feed, at times a run
 // longer than a vector block.
 std::string gap() {
-  static const char *const gaps[] = {" ", " ", "\n", "\t", "\r\n", "  \n",
-                                     " \v\f", "\n\n\n"};
+  static const char *const gaps[] = {" ",    " ",    "\n",    "\t",
+                                     "\r\n", "  \n", " \v\f", "\n\n\n"};
   if (pick(0, 40) == 0)
     return std::string(static_cast<size_t>(pick(17, 90)), ' ');
   return gaps[pick(0, 7)];
@@ -186,9 +186,9 @@ int main(int argc, char **argv) {
     std::string (*make)(bool);
     int cases;
   } const programs[] = {
-      {"fracrank", fracrank, 5000},   {"treekids", treekids, 1500},
+      {"fracrank", fracrank, 5000},  {"treekids", treekids, 1500},
       {"commonseq", commonseq, 600}, {"nameratio", nameratio, 3000},
-      {"bitxor", bitxor, 4000},       {"dieroll", dieroll, 2000},
+      {"bitxor", bitxor, 4000},      {"dieroll", dieroll, 2000},
   };
   if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "fault") != 0)) {
     fprintf(stderr, "usage: random_cases NAME SEED [fault]\n");
