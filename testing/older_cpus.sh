@@ -30,7 +30,8 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "older processors: $*" >&2; exit 1; }
 command -v qemu-x86_64 >/dev/null ||
-  fail "qemu-x86_64 is not installed (on Debian or Ubuntu: apt-get install qemu-user)"
+  fail "qemu-x86_64 is not installed" \
+    "(on Debian or Ubuntu: apt-get install qemu-user)"
 
 # Each processor, and the instruction of the level above its own, which it
 # must refuse: the probe runs instruction N for N arguments.
