@@ -156,6 +156,12 @@ TEST(Bitxor, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "bitxor", slurp(EXAMPLE));
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Bitxor, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("1 2\n", 300000));
+}
+
 // Random pairs, edge values among them, in random layouts, against ^.
 TEST(Bitxor, MatchesExclusiveOr) {
   const unsigned seed = 20261211;
@@ -200,20 +206,15 @@ TEST(Bitxor, MatchesExclusiveOr) {
 // and every answer it gives is an unsigned 32-bit number.
 TEST(Bitxor, SurvivesRandomAndMutatedInput) {
   const char chars[] = "0123456789 -+\n\tx.\0\xff";
-  const unsigned seed = 7;
-  int i = 0;
-  for (const std::string &in :
-       fuzz("5 3\n4294967295 4294967295\n10 12 2147483648\n1\n0 0\n",
-            std::string(chars, sizeof chars - 1), seed, 60)) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " +
-                 std::to_string(i++));
-    Result r = run(PROGRAM, in);
-    expect_clean_end(r);
-    for (const std::string &l : lines(r.out))
-      EXPECT_TRUE(!l.empty() && l.size() <= 10 &&
-                  l.find_first_not_of("0123456789") == std::string::npos)
-          << l;
-  }
+  check_robust(
+      PROGRAM, "5 3\n4294967295 4294967295\n10 12 2147483648\n1\n0 0\n",
+      std::string(chars, sizeof chars - 1), {},
+      [](const std::string &, const Result &r) {
+        for (const std::string &l : lines(r.out))
+          EXPECT_TRUE(!l.empty() && l.size() <= 10 &&
+                      l.find_first_not_of("0123456789") == std::string::npos)
+              << l;
+      });
 }
 
 } // namespace

@@ -190,6 +190,12 @@ TEST(Commonseq, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "commonseq", slurp(EXAMPLE));
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Commonseq, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("a\na\n", 300000));
+}
+
 // The length of the longest common subsequence by bit vectors over b, one bit
 // per byte of b: each byte of a turns the zero bits of v (one per byte of b
 // matched so far) forward by an addition.
@@ -213,6 +219,19 @@ int lcs(const std::string &a, const std::string &b) {
   for (size_t j = 0; j < b.size(); j++)
     zeros += !(v[j / 64] >> j % 64 & 1);
   return zeros;
+}
+
+// The length of the longest common subsequence by the table, one row at a
+// time, two rows of ints: the model for the long lines' method, apart from
+// its bit vectors.
+int64_t rows(const std::string &a, const std::string &b) {
+  std::vector<int64_t> up(b.size() + 1, 0), row(b.size() + 1, 0);
+  for (char c : a) {
+    for (size_t j = 1; j <= b.size(); j++)
+      row[j] = c == b[j - 1] ? up[j - 1] + 1 : std::max(up[j], row[j - 1]);
+    std::swap(up, row);
+  }
+  return up[b.size()];
 }
 
 // Line lengths where the blocks of the vector kernels change: around 1 to 5
@@ -243,12 +262,14 @@ void expect_answers(const Result &r, const std::vector<std::string> &wanted,
     }
 }
 
-// Random pairs in one input, answered alike by every build and by the model:
-// lines of 0 to 1004 bytes, many around the blocks' edges, drawn from 1 to
-// 254 byte values (all that a line can hold); equal lines, a line and a
-// subsequence of it, lines without a common byte, and lines followed by a
-// zero byte and bytes that must not count.
-TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
+// Random pairs in one input, answered alike by every build and by both
+// models, the bit vectors (apart from the table's method) and the table row
+// by row (apart from the long lines' method, which a test-only build takes
+// for every pair): lines of 0 to 1004 bytes, many around the blocks' edges,
+// drawn from 1 to 254 byte values (all that a line can hold); equal lines, a
+// line and a subsequence of it, lines without a common byte, and lines followed
+// by a zero byte and bytes that must not count.
+TEST(Commonseq, EveryLevelMatchesModels) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
@@ -293,7 +314,9 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
     }
     if (p % 2)
       std::swap(line[0], line[1]);
-    want += std::to_string(lcs(line[0], line[1])) + "\n";
+    const int64_t answer = lcs(line[0], line[1]);
+    ASSERT_EQ(rows(line[0], line[1]), answer) << "the models, pair " << p + 1;
+    want += std::to_string(answer) + "\n";
     about.push_back("pair " + std::to_string(p + 1) + ": lines of " +
                     std::to_string(line[0].size()) + " and " +
                     std::to_string(line[1].size()) + " bytes, " +
@@ -309,18 +332,96 @@ TEST(Commonseq, EveryLevelMatchesBitVectorModel) {
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
   EXPECT_EQ(lcs(std::string(1004, 'a'), std::string(1000, 'a')), 1000);
+  EXPECT_EQ(rows("ABCBDAB", "BDCABA"), 4);
 }
 
-// The length of the longest common subsequence by the table, one row at a
-// time: the model for long lines, apart from the bit vectors above.
-int64_t rows(const std::string &a, const std::string &b) {
-  std::vector<int64_t> up(b.size() + 1, 0), row(b.size() + 1, 0);
-  for (char c : a) {
-    for (size_t j = 1; j <= b.size(); j++)
-      row[j] = c == b[j - 1] ? up[j - 1] + 1 : std::max(up[j], row[j - 1]);
-    std::swap(up, row);
+// Random pairs of lines that both take the long lines' method, 1005 to 3000
+// bytes, against the table row by row, through a pipe and from a file, on
+// every build: lines over 2 to 253 byte values, of lengths at and around the
+// edges of the method's 64-bit words, a line and a copy of it with a few
+// bytes changed, dropped or put in (long answers with many rises), a line
+// and a subsequence of it with bytes put in, and lines followed by a zero
+// byte and bytes that must not count.
+TEST(Commonseq, LongLinesMatchTable) {
+  const unsigned seed = 20261215;
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  auto pick = [&](size_t lo, size_t hi) {
+    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
+  };
+  auto draw = [&](size_t n, const std::string &from) {
+    std::string s(n, ' ');
+    for (char &c : s)
+      c = from[pick(0, from.size() - 1)];
+    return s;
+  };
+  // A copy of s with about one byte in `every` changed, dropped, or with
+  // bytes of `from` put in before it.
+  auto edit = [&](const std::string &s, size_t every, const std::string &from) {
+    std::string t;
+    for (char c : s)
+      switch (pick(0, 3 * every - 1)) {
+      case 0: // changed
+        t += from[pick(0, from.size() - 1)];
+        break;
+      case 1: // dropped
+        break;
+      case 2: // bytes put in
+        t += draw(pick(1, 3), from) + c;
+        break;
+      default:
+        t += c;
+      }
+    return t;
+  };
+  auto edge = [&] { return 64 * pick(16, 46) - 1 + pick(0, 2); };
+  std::string in, want;
+  std::vector<std::string> about;
+  for (int p = 0; p < 120; p++) {
+    std::string all = bytes(254);
+    std::shuffle(all.begin(), all.end(), rng);
+    const size_t values = p % 3 == 0 ? pick(2, 4) : pick(2, 253);
+    const std::string from = all.substr(0, values);
+    std::string line[2];
+    switch (p % 4) {
+    case 0: // random lengths
+      line[0] = draw(pick(1005, 3000), from);
+      line[1] = draw(pick(1005, 3000), from);
+      break;
+    case 1: // lengths around the words' edges
+      line[0] = draw(edge(), from);
+      line[1] = draw(edge(), from);
+      break;
+    case 2: // a copy with a few edits
+      line[0] = draw(pick(1005, 3000), from);
+      line[1] = edit(line[0], pick(3, 60), from);
+      break;
+    default: // a subsequence with bytes put in
+      line[0] = draw(pick(1005, 3000), from);
+      for (char c : line[0])
+        if (pick(0, 5))
+          line[1] += c;
+      line[1] = edit(line[1], 20, from);
+    }
+    if (line[1].size() < 1005)
+      line[1] += draw(1005 - line[1].size(), from);
+    if (p % 2)
+      std::swap(line[0], line[1]);
+    want += std::to_string(rows(line[0], line[1])) + "\n";
+    about.push_back("pair " + std::to_string(p + 1) + ": lines of " +
+                    std::to_string(line[0].size()) + " and " +
+                    std::to_string(line[1].size()) + " bytes, " +
+                    std::to_string(values) + " byte values");
+    if (p % 7 == 3)
+      line[p % 2] += nul + bytes(pick(0, 3000));
+    in += line[0] + "\n" + line[1] + "\n";
   }
-  return up[b.size()];
+  const std::vector<std::string> wanted = lines(want);
+  for (const auto &[label, prog] : every())
+    for (bool file : {false, true}) {
+      SCOPED_TRACE(label + (file ? ", from a file" : ", piped"));
+      expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
+    }
 }
 
 // The table and the long lines' method agree on every length of line that
@@ -441,20 +542,16 @@ TEST(Commonseq, SurvivesRandomAndMutatedInput) {
       "ABCBDAB\nBDCABA\n\nxyz\n" + bytes(1004) + "\n" + bytes(1000) + "\r\n";
   const char chars[] = "ab\n\n\r\0\xff";
   const std::string alphabet(chars, sizeof chars - 1);
-  const unsigned seed = 7;
-  std::vector<std::string> ins = fuzz(valid, alphabet, seed, 60);
-  std::mt19937 rng(seed);
+  std::mt19937 rng(7);
+  std::vector<std::string> runs;
   for (int i = 0; i < 20; i++) {
     std::string in = valid;
     for (int k = 0; k < 4; k++)
       in.insert(rng() % (in.size() + 1), 1 + rng() % 40,
                 alphabet[rng() % alphabet.size()]);
-    ins.push_back(in);
+    runs.push_back(in);
   }
-  for (size_t i = 0; i < ins.size(); i++) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(i));
-    expect_clean_end(run(PROGRAM, ins[i]));
-  }
+  check_robust(PROGRAM, valid, alphabet, runs);
 }
 
 } // namespace

@@ -134,6 +134,12 @@ TEST(Dieroll, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "dieroll", "1 north\n2 north east\n");
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Dieroll, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("1 n\n", 300000));
+}
+
 // The die as six unit vectors in space, x east, y north, z up; face k + 1
 // points along face[k]. Tipping toward the horizontal direction d turns every
 // face a quarter turn about the axis up x d (Rodrigues' formula at 90 degrees:
@@ -208,15 +214,8 @@ TEST(Dieroll, MatchesVectorModel) {
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
 TEST(Dieroll, SurvivesRandomAndMutatedInput) {
   const char chars[] = "0123456789 -+\n\tnsewNx\0\xff";
-  const unsigned seed = 7;
-  int i = 0;
-  for (const std::string &in :
-       fuzz("2 north east\n1 w\n-3\n4 s s e n\n0\n",
-            std::string(chars, sizeof chars - 1), seed, 60)) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " +
-                 std::to_string(i++));
-    expect_clean_end(run(PROGRAM, in));
-  }
+  check_robust(PROGRAM, "2 north east\n1 w\n-3\n4 s s e n\n0\n",
+               std::string(chars, sizeof chars - 1));
 }
 
 } // namespace

@@ -135,6 +135,12 @@ TEST(Fracrank, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "fracrank", slurp(EXAMPLE));
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Fracrank, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("5 5\n", 300000));
+}
+
 // Farey sequence of order n by its next-term recurrence.
 std::vector<std::pair<int, int>> farey(int n) {
   std::vector<std::pair<int, int>> v;
@@ -270,15 +276,8 @@ TEST(Fracrank, OutOfMemory) {
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
 TEST(Fracrank, SurvivesRandomAndMutatedInput) {
   const char chars[] = "0123456789 -+\n\tx\0\xff";
-  const unsigned seed = 7;
-  int i = 0;
-  for (const std::string &in :
-       fuzz("5 5\n1000 304192\n7 3 2 1\n-1 0\n",
-            std::string(chars, sizeof chars - 1), seed, 60)) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " +
-                 std::to_string(i++));
-    expect_clean_end(run(PROGRAM, in));
-  }
+  check_robust(PROGRAM, "5 5\n1000 304192\n7 3 2 1\n-1 0\n",
+               std::string(chars, sizeof chars - 1));
 }
 
 } // namespace

@@ -168,6 +168,12 @@ TEST(Nameratio, InputAndOutputErrors) {
   EXPECT_EQ(r.err, "nameratio: write error: No space left on device\n");
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Nameratio, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("a\nb\n", 200000));
+}
+
 // Independent model: the letter sum by each letter's place in the alphabet,
 // the digit by 1 + (sum - 1) mod 9, the percentage rounded in integers.
 int value(const std::string &name) {
@@ -254,26 +260,21 @@ TEST(Nameratio, MatchesModel) {
 // status 0 and one answer per two lines.
 TEST(Nameratio, SurvivesRandomAndMutatedInput) {
   const char chars[] = "azAZ 9\n\r\0\xff";
-  const unsigned seed = 7;
-  int i = 0;
-  for (const std::string &in :
-       fuzz("abc\nz\nA-B c1\r\n\n\n\nzzzzzzzzzz\nI\n",
-            std::string(chars, sizeof chars - 1), seed, 60)) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " +
-                 std::to_string(i++));
-    size_t count = std::count(in.begin(), in.end(), '\n');
-    if (!in.empty() && in.back() != '\n')
-      count++;
-    Result r = run(PROGRAM, in);
-    ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.err, "");
-    std::vector<std::string> got = lines(r.out);
-    EXPECT_EQ(got.size(), count / 2);
-    for (const std::string &l : got)
-      EXPECT_TRUE(nan_line(l) || (l.size() >= 6 && l.size() <= 8 &&
-                                  l.compare(l.size() - 2, 2, " %") == 0))
-          << l;
-  }
+  check_robust(PROGRAM, "abc\nz\nA-B c1\r\n\n\n\nzzzzzzzzzz\nI\n",
+               std::string(chars, sizeof chars - 1), {},
+               [](const std::string &in, const Result &r) {
+                 size_t count = std::count(in.begin(), in.end(), '\n');
+                 if (!in.empty() && in.back() != '\n')
+                   count++;
+                 ASSERT_EQ(r.status, 0);
+                 const std::vector<std::string> got = lines(r.out);
+                 EXPECT_EQ(got.size(), count / 2);
+                 for (const std::string &l : got)
+                   EXPECT_TRUE(nan_line(l) ||
+                               (l.size() >= 6 && l.size() <= 8 &&
+                                l.compare(l.size() - 2, 2, " %") == 0))
+                       << l;
+               });
 }
 
 } // namespace

@@ -7,8 +7,8 @@
 #
 # testing/examples.awk says what an example is. Each command runs with sh in
 # a scratch folder that looks like the top of the source tree, except that
-# build/bin there, and the first entry of PATH, hold only the six programs of
-# BINDIR. Every command runs twice: once with standard output and standard
+# build/bin there, and the first entry of PATH, hold only the programs of
+# BINDIR (testing/programs.sh names them). Every command runs twice: once with standard output and standard
 # error joined, as a terminal shows them, which must be the lines shown, in
 # their order; once with them apart, where standard error must be the shown
 # diagnostics. Both must exit as the example implies. An example that shows
@@ -18,7 +18,8 @@
 # run then exits 77, which ctest counts as skipped, unless another failed.
 set -u
 src=$1 bin=$(cd "$2" && pwd) || exit 1
-programs="fracrank treekids commonseq nameratio bitxor dieroll"
+. "$src/testing/programs.sh"
+programs=$(echo $(programs "$src"))
 export LC_ALL=C
 
 tmp=$(mktemp -d)

@@ -23,6 +23,8 @@
 set -euo pipefail
 readme=$1
 bindir=$(cd "$2" && pwd)
+. "$(dirname "$0")/programs.sh"
+names=$(programs "$(dirname "$readme")" | paste -s -d '|')
 export PATH="$bindir:$PATH" LC_ALL=C
 
 if ! parallel --version 2>/dev/null | grep -q '^GNU parallel'; then
@@ -137,8 +139,7 @@ jobs_run() {
 # to trust its output. Sets fail=1 on a failure.
 try() {
   local line=$1 want=$2 trust=$3 prog cmd from to in why n
-  prog=$(grep -o -w -E 'fracrank|treekids|commonseq|nameratio|bitxor|dieroll' \
-    <<<"$line" | head -n 1)
+  prog=$(grep -o -w -E "$names" <<<"$line" | head -n 1)
   if ! declare -F "gen_$prog" >/dev/null || ! read -r from to < <(files "$prog"); then
     echo "FAIL: no input to try this recipe on: $line"
     fail=1

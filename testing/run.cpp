@@ -293,6 +293,62 @@ void check_io_errors(const std::string &prog, const std::string &name,
   EXPECT_EQ(e.err, name + ": read error: Resource temporarily unavailable\n");
 }
 
+void check_closed_pipe(const std::string &prog, const std::string &in) {
+  char path[] = "/tmp/filters-input-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0 || write(fd, in.data(), in.size()) != ssize_t(in.size()))
+    abort();
+  close(fd);
+  int op[2], ep[2];
+  if (pipe2(op, O_CLOEXEC) || pipe2(ep, O_CLOEXEC))
+    abort();
+  fcntl(op[0], F_SETPIPE_SZ, 4096); // the least a pipe holds, where it can
+  pid_t pid = fork();
+  if (pid < 0)
+    abort();
+  if (pid == 0) {
+    int i = open(path, O_RDONLY);
+    if (i < 0)
+      _exit(127);
+    child(i, op[1], ep[1], prog, {}, nullptr, false);
+  }
+  close(op[1]);
+  close(ep[1]);
+  char c;
+  EXPECT_EQ(read(op[0], &c, 1), 1) << "no answer came";
+  close(op[0]);
+  std::string err;
+  int efd = ep[0];
+  while (efd >= 0)
+    readsome(efd, err);
+  int st = 0;
+  while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
+  }
+  unlink(path);
+  EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGPIPE)
+      << "not ended by SIGPIPE: "
+      << (WIFEXITED(st) ? "exit status " + std::to_string(WEXITSTATUS(st))
+                        : "signal " + std::to_string(WTERMSIG(st)));
+  EXPECT_EQ(err, "");
+}
+
+void check_robust(const std::string &prog, const std::string &valid,
+                  const std::string &alphabet,
+                  const std::vector<std::string> &more,
+                  void (*also)(const std::string &in, const Result &r)) {
+  const unsigned seed = 7;
+  std::vector<std::string> ins = fuzz(valid, alphabet, seed, 60);
+  ins.insert(ins.end(), more.begin(), more.end());
+  for (size_t i = 0; i < ins.size(); i++) {
+    SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(i) +
+                 ": " + shown(ins[i]));
+    const Result r = run(prog, ins[i]);
+    expect_clean_end(r);
+    if (also)
+      also(ins[i], r);
+  }
+}
+
 void check_conversation(const std::string &prog,
                         const std::vector<Step> &steps) {
   signal(SIGPIPE, SIG_IGN);

@@ -88,6 +88,22 @@ void check_arguments(const std::string &prog, const std::string &name);
 void check_io_errors(const std::string &prog, const std::string &name,
                      const std::string &in);
 
+// Standard output a pipe whose reader takes one byte and closes it, as
+// `NAME < in | head -c1` does: the program, fed `in` (which must bring far
+// more answers than a pipe holds), is ended by SIGPIPE, status 141, and
+// writes nothing on standard error.
+void check_closed_pipe(const std::string &prog, const std::string &in);
+
+// Random bytes and mutated input: fuzz(valid, alphabet, seed 7, 60 runs),
+// then each input of `more`. Every run must end by itself (see
+// expect_clean_end), and pass `also`, where given, which checks what the
+// program answered to that input.
+void check_robust(const std::string &prog, const std::string &valid,
+                  const std::string &alphabet,
+                  const std::vector<std::string> &more = {},
+                  void (*also)(const std::string &in,
+                               const Result &r) = nullptr);
+
 // One turn of a conversation: what is sent, and the answer it must bring.
 struct Step {
   std::string in;

@@ -233,6 +233,12 @@ TEST(Treekids, InputAndOutputErrors) {
   check_io_errors(PROGRAM, "treekids", slurp(EXAMPLE));
 }
 
+// Many answers into a pipe whose reader closes it early (`| head -c1`): the
+// program is ended by SIGPIPE, status 141.
+TEST(Treekids, EndedByClosedPipe) {
+  check_closed_pipe(PROGRAM, repeat("1 1 1\n", 300000));
+}
+
 // Every pair of orders of `n` labels that some tree has, each with the tree
 // of fewest levels among the trees that have it. An ordered tree is its
 // pre-order with the level of each node in it: 1 for the first, then from 2
@@ -505,11 +511,9 @@ TEST(Treekids, SurvivesRandomAndMutatedInput) {
                             "7\n3 1 6 2 5 7 4\n3 1 2 5 6 7 4\n-2\n"
                             "5 1 2 3 4 5 1 2 4 5 3\n";
   const char chars[] = "0123456789 -+\n\tx\0\xff";
-  const unsigned seed = 7;
-  std::vector<std::string> ins =
-      fuzz(valid, std::string(chars, sizeof chars - 1), seed, 60);
-  std::mt19937 rng(seed);
+  std::mt19937 rng(7);
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<std::string> swapped;
   for (int i = 0; i < 30; i++) {
     std::string in = valid;
     for (int k = 0; k < 2; k++) {
@@ -519,12 +523,9 @@ TEST(Treekids, SurvivesRandomAndMutatedInput) {
       else if (digit(in[a]))
         in[a] = static_cast<char>('1' + rng() % 7);
     }
-    ins.push_back(in);
+    swapped.push_back(in);
   }
-  for (size_t i = 0; i < ins.size(); i++) {
-    SCOPED_TRACE("seed " + std::to_string(seed) + " run " + std::to_string(i));
-    expect_clean_end(run(PROGRAM, ins[i]));
-  }
+  check_robust(PROGRAM, valid, std::string(chars, sizeof chars - 1), swapped);
 }
 
 } // namespace

@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs the programs of a build for this x86-64 machine under qemu-user as
+# older x86-64 processors, whose narrower vector units make the programs pick
+# narrower levels, and checks that each run writes, byte for byte, the output
+# and diagnostic and exits with the status of the run on this machine: no
+# instruction of a wider level leaks into the code that a narrower one runs
+# (an inline function, ours or the standard library's, compiled for a wider
+# unit and kept by the linker for every level).
+#
+#   bash testing/older_cpus.sh SOURCEDIR BINDIR
+#
+# The processors: "max" without AVX-512 (the AVX2 level), Nehalem (SSE4.2,
+# no AVX: the SSE4 level) and core2duo (no SSE4.1 or SSE4.2: the plain loops).
+# qemu-x86_64 refuses an instruction that the processor it plays lacks, with
+# SIGILL: Debian 12's (7.2) ends a program with status 132 on an AVX2
+# instruction under -cpu Nehalem, on SSE4.2's crc32 under -cpu core2duo, and
+# on an AVX-512 one under every model. The script checks that first, each
+# time, with a probe of its own. The inputs: each program's example.in, and
+# random cases from testing/random_cases.cpp, from fixed seeds, some with a
+# fault in the middle.
+set -euo pipefail
+src=$(cd "$1" && pwd) bin=$(cd "$2" && pwd)
+. "$src/testing/programs.sh"
+
+if [ "$(uname -m)" != x86_64 ]; then
+  echo "SKIPPED: older x86-64 processors: this machine is $(uname -m)"
+  exit 0
+fi
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() { echo "older processors: $*" >&2; exit 1; }
+command -v qemu-x86_64 >/dev/null ||
+  fail "qemu-x86_64 is not installed" \
+    "(on Debian or Ubuntu: apt-get install qemu-user)"
+
+# Each processor, and the instruction of the level above its own, which it
+# must refuse: the probe runs instruction N for N arguments.
+cpus="max,-avx512f:1 Nehalem:2 core2duo:3"
+cat >"$tmp/probe.cpp" <<'PROBE'
+int main(int argc, char **) {
+  if (argc == 2)
+    __asm__ volatile("vpaddd %%zmm0, %%zmm0, %%zmm0" ::: "xmm0");
+  else if (argc == 3)
+    __asm__ volatile("vpaddd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+  else if (argc == 4) {
+    unsigned x = 0;
+    __asm__ volatile("crc32l %1, %0" : "+r"(x) : "r"(x));
+  }
+  return 0;
+}
+PROBE
+g++ -O1 -o "$tmp/probe" "$tmp/probe.cpp"
+g++ -O2 -std=c++17 -o "$tmp/random_cases" "$src/testing/random_cases.cpp"
+for c in $cpus; do
+  cpu=${c%:*} args=$(seq ${c#*:})
+  s=0
+  qemu-x86_64 -cpu "$cpu" "$tmp/probe" 2>/dev/null || s=$?
+  [ $s = 0 ] || fail "qemu-x86_64 -cpu $cpu runs no program: status $s"
+  s=0
+  { qemu-x86_64 -cpu "$cpu" "$tmp/probe" $args; } 2>/dev/null || s=$?
+  [ $s = 132 ] || fail "qemu-x86_64 -cpu $cpu runs the instruction that it" \
+    "lacks, with status $s: this test would prove nothing"
+done
+
+start=$SECONDS runs=0
+for p in $(programs "$src"); do
+  [ -x "$bin/$p" ] || fail "$bin/$p is not there; build the programs first"
+  cp "$src/$p/example.in" "$tmp/$p.0.in"
+  for seed in 1 2 3 4; do
+    fault=
+    if [ $seed -gt 2 ]; then fault=fault; fi
+    "$tmp/random_cases" $p $seed $fault >"$tmp/$p.$seed.in" ||
+      fail "testing/random_cases.cpp makes no input for $p"
+  done
+  for in in "$tmp/$p".*.in; do
+    s=0
+    "$bin/$p" <"$in" >"$tmp/want.out" 2>"$tmp/want.err" || s=$?
+    echo $s >"$tmp/want.status"
+    for c in $cpus; do
+      cpu=${c%:*}
+      s=0
+      qemu-x86_64 -cpu "$cpu" "$bin/$p" <"$in" >"$tmp/has.out" \
+        2>"$tmp/has.err" || s=$?
+      echo $s >"$tmp/has.status"
+      for f in out err status; do
+        cmp -s "$tmp/want.$f" "$tmp/has.$f" ||
+          fail "$p on ${in##*/} (seed in its name; 0 is example.in):" \
+            "its standard $f under -cpu $cpu differs from this machine's:" \
+            "$(head -c 300 "$tmp/has.err")"
+      done
+      runs=$((runs + 1))
+    done
+  done
+done
+echo "older processors: $runs runs of the programs under qemu-x86_64 -cpu" \
+  "${cpus//:[0-9]/}, each as on this machine, in $((SECONDS - start)) s"
