@@ -81,17 +81,17 @@ void copy(const link *p) {
     dens[n] = pad;
 }
 
-// One block for the nodes after head and the walk's two arrays, and `spare`,
-// `dens` and `nums` set in it; out of memory, the run stops. Fresh memory
-// costs a page fault at the first touch of each page, which in a virtual
-// machine takes longer than filling the page: the block asks for huge pages
-// where the system has them, so that its 6 MB take 3 faults and not some
-// 1,500.
+// One block for the nodes after head and then the walk's two arrays, and
+// `spare`, `dens` and `nums` set in it; out of memory, the run stops. Fresh
+// memory costs a page fault at the first touch of each page, which in a
+// virtual machine takes longer than filling the page: the block asks for
+// huge pages where the system has them, so that its 6 MB take 3 faults and
+// not some 1,500. (With the arrays at the block's start, and not after the
+// nodes, the walk took 5% more time for the same instructions.)
 void block() {
-  static_assert((2 * size + ahead) * sizeof(int16_t) % alignof(link) == 0,
-                "the nodes follow the arrays");
-  const size_t arrays = (size + ahead + size) * sizeof(int16_t),
-               bytes = arrays + fractions * sizeof(link);
+  static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
+  const size_t nodes = fractions * sizeof(link),
+               bytes = nodes + (size + ahead + size) * sizeof(int16_t);
   char *p = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   // Aligned to a huge page: a mapping with one to spare, whose ends are
@@ -118,9 +118,9 @@ void block() {
             progname());
     exit(1);
   }
-  dens = reinterpret_cast<int16_t *>(p);
+  spare = reinterpret_cast<link *>(p);
+  dens = reinterpret_cast<int16_t *>(p + nodes);
   nums = dens + size + ahead;
-  spare = reinterpret_cast<link *>(p + arrays);
 }
 
 #if VECTOR_LEVELS
