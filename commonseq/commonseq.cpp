@@ -7,6 +7,10 @@
 
 #include "read.hpp"
 
+#if VECTOR_LEVELS
+#include <immintrin.h>
+#endif
+
 namespace {
 
 const int limit = 1004; // longest line of the table: its last row and column
@@ -174,20 +178,27 @@ template <int W> AT_LEVEL void fit(table tab, int len1, int len2) {
 struct bits {
   uint64_t *v = nullptr;      // the row, in words
   uint64_t *masks = nullptr;  // per value of b's bytes, its words
+  void *vblock = nullptr;     // the blocks that hold them, aligned within
+  void *mblock = nullptr;     // to 64 bytes for the vector loads
   size_t words = 0, rows = 0; // what v and masks hold room for
 };
 
-// Makes room for n words at p, which has room for `have`; false when memory
-// is short.
-bool room(uint64_t *&p, size_t &have, size_t n) {
+// Makes room for n words at p, aligned to 64 bytes in `block`, which has
+// room for `have`; what p held is not kept. False when memory is short.
+bool room(void *&block, uint64_t *&p, size_t &have, size_t n) {
+  const size_t line = 64;
   if (n <= have)
     return true;
-  if (n > SIZE_MAX / sizeof(uint64_t))
+  if (n > (SIZE_MAX - line) / sizeof(uint64_t))
     return false;
-  void *q = realloc(p, n * sizeof(uint64_t));
-  if (!q)
+  free(block);
+  block = malloc(n * sizeof(uint64_t) + line);
+  if (!block) {
+    have = 0;
     return false;
-  p = static_cast<uint64_t *>(q);
+  }
+  const uintptr_t at = reinterpret_cast<uintptr_t>(block);
+  p = static_cast<uint64_t *>(block) + (line - at % line) % line / 8;
   have = n;
   return true;
 }
@@ -212,18 +223,84 @@ inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
   return s | (x & ~u);
 }
 
+// Four rows, of the masks mk[0] to mk[3] in turn, over the row of words v:
+// each word goes through all four, so that their carries make four chains
+// that the processor follows side by side, and v is loaded and stored once
+// for the four.
+void four(uint64_t *v, size_t words, const uint64_t *const *mk) {
+  bool c0 = false, c1 = false, c2 = false, c3 = false;
+  for (size_t k = 0; k < words; k++)
+    v[k] =
+        step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1), mk[2][k], c2),
+             mk[3][k], c3);
+}
+
+#if VECTOR_LEVELS
+// step() for eight words at once, x and m, with AVX-512, and the carry into
+// the first of them, 0 or 1, which it moves on past the last. In each word,
+// s = x + u is the sum without the carry from the word below. A word makes
+// a carry when s wraps around (s < x; the mask g of such words), and passes
+// on the one that comes into it when s is all ones (the mask p); no word is
+// in both, since a sum that wraps is all ones less one at most. A carry
+// comes into word k when word k - 1 makes one or passes one on: with d the
+// bits of g moved up by one and the carry from below in bit 0, the bits of
+// (d + p) ^ p, as in the addition of two numbers, whose bit 8 is the carry
+// out of the eight words. The words where a carry comes in add 1, which
+// wraps only in the words of p. The rest is step() word by word.
+AVX512 inline __m512i step512(__m512i x, __m512i m, unsigned &carry) {
+  const __m512i one = _mm512_set1_epi64(1);
+  const __m512i u = _mm512_and_si512(x, m), s = _mm512_add_epi64(x, u);
+  const unsigned g = _mm512_cmplt_epu64_mask(s, x),
+                 p = _mm512_cmpeq_epi64_mask(s, _mm512_set1_epi64(-1));
+  const unsigned t = (g << 1 | carry) + p; // d + p
+  carry = t >> 8;
+  const __m512i c =
+      _mm512_mask_add_epi64(s, static_cast<__mmask8>(t ^ p), s, one);
+  return _mm512_ternarylogic_epi64(c, x, u, 0xf4); // c | (x & ~u)
+}
+
+// four() with AVX-512, eight words at a time: v and the masks hold whole
+// vectors of eight words, aligned to 64 bytes, the words past `words` all
+// ones in v and zero in the masks (so that they change nothing below them).
+// (The masks' addresses in locals: a vector store may alias anything, and
+// would have them loaded again for every vector.)
+AVX512 void four512(uint64_t *v, size_t words, const uint64_t *const *mk) {
+  const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
+  unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  for (size_t k = 0; k < words; k += 8) {
+    __m512i x = _mm512_load_si512(v + k);
+    x = step512(x, _mm512_load_si512(m0 + k), c0);
+    x = step512(x, _mm512_load_si512(m1 + k), c1);
+    x = step512(x, _mm512_load_si512(m2 + k), c2);
+    x = step512(x, _mm512_load_si512(m3 + k), c3);
+    _mm512_store_si512(v + k, x);
+  }
+}
+#endif
+
+// The kernel of four rows for level L.
+typedef void rows(uint64_t *v, size_t words, const uint64_t *const *mk);
+template <int L> constexpr rows *rowsat() {
+#if VECTOR_LEVELS
+  if (L == level::avx512)
+    return four512;
+#endif
+  return four;
+}
+
 // The length of the longest common subsequence of a (na bytes) and b (m
 // bytes, m <= na), by the words above; false when memory is short. One
 // function for every level, apart from the loops: plain code, and inlined
 // into them it would cost the table's fill registers.
 __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
                                        const unsigned char *b, size_t m,
-                                       uint64_t *lcs) {
+                                       uint64_t *lcs, rows *kernel) {
   static bits w;
   *lcs = 0;
   if (m == 0)
     return true;
-  const size_t words = (m + 63) / 64;
+  // Each row of words padded to whole vectors of eight.
+  const size_t words = (m + 63) / 64, stride = (words + 7) / 8 * 8;
   // row[c] is the row of masks of byte value c, or row 0, all zero bits,
   // where b lacks it.
   unsigned row[256] = {};
@@ -231,34 +308,29 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
   for (size_t j = 0; j < m; j++)
     if (!row[b[j]])
       row[b[j]] = ++values;
-  if (!room(w.v, w.words, words) || words > SIZE_MAX / (values + 1) ||
-      !room(w.masks, w.rows, words * (values + 1)))
+  if (!room(w.vblock, w.v, w.words, stride) ||
+      stride > SIZE_MAX / (values + 1) ||
+      !room(w.mblock, w.masks, w.rows, stride * (values + 1)))
     return false;
   uint64_t *v = w.v, *masks = w.masks;
-  memset(masks, 0, words * (values + 1) * sizeof *masks);
+  memset(masks, 0, stride * (values + 1) * sizeof *masks);
   for (size_t j = 0; j < m; j++)
-    masks[row[b[j]] * words + j / 64] |= uint64_t(1) << (j % 64);
-  for (size_t k = 0; k < words; k++)
+    masks[row[b[j]] * stride + j / 64] |= uint64_t(1) << (j % 64);
+  for (size_t k = 0; k < stride; k++)
     v[k] = ~uint64_t(0);
-  // Four rows at a time, each word going through all four: their carries
-  // make four chains that the processor follows side by side, and v is
-  // loaded and stored once for the four. Past the last row the zero row
-  // fills in, which leaves v as it is.
+  // Four rows at a time. Past the last row the zero row fills in, which
+  // leaves v as it is.
   const uint64_t *mk[4];
   for (size_t i = 0; i < na;) {
     int got = 0;
     for (; got < 4 && i < na; i++)
       if (row[a[i]])
-        mk[got++] = masks + row[a[i]] * words;
+        mk[got++] = masks + row[a[i]] * stride;
     if (!got)
       break;
     for (; got < 4; got++)
       mk[got] = masks;
-    bool c0 = false, c1 = false, c2 = false, c3 = false;
-    for (size_t k = 0; k < words; k++)
-      v[k] =
-          step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1), mk[2][k], c2),
-               mk[3][k], c3);
+    kernel(v, words, mk);
   }
   uint64_t zeros = 0;
   for (size_t k = 0; k < m / 64; k++)
@@ -307,7 +379,9 @@ template <int L> AT_LEVEL uint64_t test(lines<L> &io, int64_t item) {
   auto a = reinterpret_cast<const unsigned char *>(str1),
        b = reinterpret_cast<const unsigned char *>(str2);
   uint64_t n;
-  if (!(n1 >= n2 ? bitwise(a, n1, b, n2, &n) : bitwise(b, n2, a, n1, &n)))
+  rows *kernel = rowsat<L>();
+  if (!(n1 >= n2 ? bitwise(a, n1, b, n2, &n, kernel)
+                 : bitwise(b, n2, a, n1, &n, kernel)))
     fail(io, io.line(), item, "out of memory for lines of %llu and %llu bytes",
          static_cast<unsigned long long>(n1),
          static_cast<unsigned long long>(n2));
