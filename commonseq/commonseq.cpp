@@ -276,6 +276,55 @@ AVX512 void four512(uint64_t *v, size_t words, const uint64_t *const *mk) {
     _mm512_store_si512(v + k, x);
   }
 }
+
+// step512() with AVX2, four words at once. Without compares to masks, the
+// carries made are the top bits of u | (x & ~s) (a carry out of x + u when
+// both top bits are set, or either and not the sum's: u is within x), the
+// words of p those equal to all ones; movemask gathers both, and the words
+// where a carry comes in get 1 from a table by their bits.
+struct incs {
+  alignas(32) int64_t at[16][4];
+  constexpr incs() : at() {
+    for (int c = 0; c < 16; c++)
+      for (int i = 0; i < 4; i++)
+        at[c][i] = c >> i & 1;
+  }
+};
+constexpr incs inc;
+
+AVX2 inline __m256i step256(__m256i x, __m256i m, unsigned &carry) {
+  const __m256i u = _mm256_and_si256(x, m), s = _mm256_add_epi64(x, u);
+  const unsigned g = static_cast<unsigned>(
+                     _mm256_movemask_pd(_mm256_castsi256_pd(
+                         _mm256_or_si256(u, _mm256_andnot_si256(s, x))))),
+                 p = static_cast<unsigned>(
+                     _mm256_movemask_pd(_mm256_castsi256_pd(
+                         _mm256_cmpeq_epi64(s, _mm256_set1_epi64x(-1)))));
+  const unsigned t = (g << 1 | carry) + p;
+  carry = t >> 4;
+  const __m256i c =
+      _mm256_add_epi64(s, _mm256_load_si256(reinterpret_cast<const __m256i *>(
+                              inc.at[(t ^ p) & 15])));
+  return _mm256_or_si256(c, _mm256_andnot_si256(u, x));
+}
+
+AVX2 inline __m256i at(const uint64_t *q) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i *>(q));
+}
+
+// four512() with AVX2, four words at a time.
+AVX2 void four256(uint64_t *v, size_t words, const uint64_t *const *mk) {
+  const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
+  unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  for (size_t k = 0; k < words; k += 4) {
+    __m256i x = at(v + k);
+    x = step256(x, at(m0 + k), c0);
+    x = step256(x, at(m1 + k), c1);
+    x = step256(x, at(m2 + k), c2);
+    x = step256(x, at(m3 + k), c3);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(v + k), x);
+  }
+}
 #endif
 
 // The kernel of four rows for level L.
@@ -284,6 +333,8 @@ template <int L> constexpr rows *rowsat() {
 #if VECTOR_LEVELS
   if (L == level::avx512)
     return four512;
+  if (L == level::avx2)
+    return four256;
 #endif
   return four;
 }
