@@ -175,20 +175,27 @@ template <int W> void fit(table tab, int len1, int len2) {
 struct bits {
   uint64_t *v = nullptr;      // the row, in words
   uint64_t *masks = nullptr;  // per value of b's bytes, its words
+  void *vblock = nullptr;     // the blocks that hold them, aligned within
+  void *mblock = nullptr;     // to 64 bytes for the vector loads
   size_t words = 0, rows = 0; // what v and masks hold room for
 };
 
-// Makes room for n words at p, which has room for `have`; false when memory
-// is short.
-bool room(uint64_t *&p, size_t &have, size_t n) {
+// Makes room for n words at p, aligned to 64 bytes in `block`, which has
+// room for `have`; what p held is not kept. False when memory is short.
+bool room(void *&block, uint64_t *&p, size_t &have, size_t n) {
+  const size_t line = 64;
   if (n <= have)
     return true;
-  if (n > SIZE_MAX / sizeof(uint64_t))
+  if (n > (SIZE_MAX - line) / sizeof(uint64_t))
     return false;
-  void *q = realloc(p, n * sizeof(uint64_t));
-  if (!q)
+  free(block);
+  block = malloc(n * sizeof(uint64_t) + line);
+  if (!block) {
+    have = 0;
     return false;
-  p = static_cast<uint64_t *>(q);
+  }
+  const uintptr_t at = reinterpret_cast<uintptr_t>(block);
+  p = static_cast<uint64_t *>(block) + (line - at % line) % line / 8;
   have = n;
   return true;
 }
@@ -213,10 +220,126 @@ inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
   return s | (x & ~u);
 }
 
+#if defined(__x86_64__)
+// The kernels are in every level's build but run only in their own, where
+// they are inlined; GCC warns of their vector arguments in the others.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+// step() for eight words at once, x and m, with AVX-512, and the carry into
+// the first of them, 0 or 1, which it moves on past the last. In each word,
+// s = x + u is the sum without the carry from the word below. A word makes
+// a carry when s wraps around (s < x; the mask g of such words), and passes
+// on the one that comes into it when s is all ones (the mask p); no word is
+// in both, since a sum that wraps is all ones less one at most. A carry
+// comes into word k when word k - 1 makes one or passes one on: with d the
+// bits of g moved up by one and the carry from below in bit 0, the bits of
+// (d + p) ^ p, as in the addition of two numbers, whose bit 8 is the carry
+// out of the eight words. The words where a carry comes in add 1, which
+// wraps only in the words of p. The rest is step() word by word.
+inline __m512i step512(__m512i x, __m512i m, unsigned &carry) {
+  const __m512i one = _mm512_set1_epi64(1);
+  const __m512i u = _mm512_and_si512(x, m), s = _mm512_add_epi64(x, u);
+  const unsigned g = _mm512_cmplt_epu64_mask(s, x),
+                 p = _mm512_cmpeq_epi64_mask(s, _mm512_set1_epi64(-1));
+  const unsigned t = (g << 1 | carry) + p; // d + p
+  carry = t >> 8;
+  const __m512i c =
+      _mm512_mask_add_epi64(s, static_cast<__mmask8>(t ^ p), s, one);
+  return _mm512_ternarylogic_epi64(c, x, u, 0xf4); // c | (x & ~u)
+}
+
+// four() with AVX-512, eight words at a time: v and the masks hold whole
+// vectors of eight words, aligned to 64 bytes, the words past `words` all
+// ones in v and zero in the masks (so that they change nothing below them).
+// (The masks' addresses in locals: a vector store may alias anything, and
+// would have them loaded again for every vector.)
+[[maybe_unused]] void four512(uint64_t *v, size_t words,
+                              const uint64_t *const *mk) {
+  const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
+  unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  for (size_t k = 0; k < words; k += 8) {
+    __m512i x = _mm512_load_si512(v + k);
+    x = step512(x, _mm512_load_si512(m0 + k), c0);
+    x = step512(x, _mm512_load_si512(m1 + k), c1);
+    x = step512(x, _mm512_load_si512(m2 + k), c2);
+    x = step512(x, _mm512_load_si512(m3 + k), c3);
+    _mm512_store_si512(v + k, x);
+  }
+}
+
+// step512() with AVX2, four words at once. Without compares to masks, the
+// carries made are the top bits of u | (x & ~s) (a carry out of x + u when
+// both top bits are set, or either and not the sum's: u is within x), the
+// words of p those equal to all ones; movemask gathers both, and the words
+// where a carry comes in get 1 from a table by their bits.
+struct incs {
+  alignas(32) int64_t at[16][4];
+  constexpr incs() : at() {
+    for (int c = 0; c < 16; c++)
+      for (int i = 0; i < 4; i++)
+        at[c][i] = c >> i & 1;
+  }
+};
+constexpr incs inc;
+
+inline __m256i step256(__m256i x, __m256i m, unsigned &carry) {
+  const __m256i u = _mm256_and_si256(x, m), s = _mm256_add_epi64(x, u);
+  const unsigned g = static_cast<unsigned>(
+                     _mm256_movemask_pd(_mm256_castsi256_pd(
+                         _mm256_or_si256(u, _mm256_andnot_si256(s, x))))),
+                 p = static_cast<unsigned>(
+                     _mm256_movemask_pd(_mm256_castsi256_pd(
+                         _mm256_cmpeq_epi64(s, _mm256_set1_epi64x(-1)))));
+  const unsigned t = (g << 1 | carry) + p;
+  carry = t >> 4;
+  const __m256i c =
+      _mm256_add_epi64(s, _mm256_load_si256(reinterpret_cast<const __m256i *>(
+                              inc.at[(t ^ p) & 15])));
+  return _mm256_or_si256(c, _mm256_andnot_si256(u, x));
+}
+
+inline __m256i at(const uint64_t *q) {
+  return _mm256_load_si256(reinterpret_cast<const __m256i *>(q));
+}
+
+// four512() with AVX2, four words at a time.
+[[maybe_unused]] void four256(uint64_t *v, size_t words,
+                              const uint64_t *const *mk) {
+  const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
+  unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
+  for (size_t k = 0; k < words; k += 4) {
+    __m256i x = at(v + k);
+    x = step256(x, at(m0 + k), c0);
+    x = step256(x, at(m1 + k), c1);
+    x = step256(x, at(m2 + k), c2);
+    x = step256(x, at(m3 + k), c3);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(v + k), x);
+  }
+}
+#pragma GCC diagnostic pop
+#endif
+
+// Four rows, of the masks mk[0] to mk[3] in turn, over the row of words v:
+// each word goes through all four, so that their carries make four chains
+// that the processor follows side by side, and v is loaded and stored once
+// for the four. Eight words at once with AVX-512, four with AVX2.
+void four(uint64_t *v, size_t words, const uint64_t *const *mk) {
+#if defined(__x86_64__)
+  if constexpr (here == level::avx512)
+    return four512(v, words, mk);
+  if constexpr (here == level::avx2)
+    return four256(v, words, mk);
+#endif
+  bool c0 = false, c1 = false, c2 = false, c3 = false;
+  for (size_t k = 0; k < words; k++)
+    v[k] =
+        step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1), mk[2][k], c2),
+             mk[3][k], c3);
+}
+
 // The length of the longest common subsequence of a (na bytes) and b (m
-// bytes, m <= na), by the words above; false when memory is short. One
-// function for every level, apart from the loops: plain code, and inlined
-// into them it would cost the table's fill registers.
+// bytes, m <= na), by the words above; false when memory is short. Apart
+// from the loop: inlined into it, it would cost the table's fill registers.
 __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
                                        const unsigned char *b, size_t m,
                                        uint64_t *lcs) {
@@ -224,7 +347,8 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
   *lcs = 0;
   if (m == 0)
     return true;
-  const size_t words = (m + 63) / 64;
+  // Each row of words padded to whole vectors of eight.
+  const size_t words = (m + 63) / 64, stride = (words + 7) / 8 * 8;
   // row[c] is the row of masks of byte value c, or row 0, all zero bits,
   // where b lacks it.
   unsigned row[256] = {};
@@ -232,34 +356,29 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
   for (size_t j = 0; j < m; j++)
     if (!row[b[j]])
       row[b[j]] = ++values;
-  if (!room(w.v, w.words, words) || words > SIZE_MAX / (values + 1) ||
-      !room(w.masks, w.rows, words * (values + 1)))
+  if (!room(w.vblock, w.v, w.words, stride) ||
+      stride > SIZE_MAX / (values + 1) ||
+      !room(w.mblock, w.masks, w.rows, stride * (values + 1)))
     return false;
   uint64_t *v = w.v, *masks = w.masks;
-  memset(masks, 0, words * (values + 1) * sizeof *masks);
+  memset(masks, 0, stride * (values + 1) * sizeof *masks);
   for (size_t j = 0; j < m; j++)
-    masks[row[b[j]] * words + j / 64] |= uint64_t(1) << (j % 64);
-  for (size_t k = 0; k < words; k++)
+    masks[row[b[j]] * stride + j / 64] |= uint64_t(1) << (j % 64);
+  for (size_t k = 0; k < stride; k++)
     v[k] = ~uint64_t(0);
-  // Four rows at a time, each word going through all four: their carries
-  // make four chains that the processor follows side by side, and v is
-  // loaded and stored once for the four. Past the last row the zero row
-  // fills in, which leaves v as it is.
+  // Four rows at a time. Past the last row the zero row fills in, which
+  // leaves v as it is.
   const uint64_t *mk[4];
   for (size_t i = 0; i < na;) {
     int got = 0;
     for (; got < 4 && i < na; i++)
       if (row[a[i]])
-        mk[got++] = masks + row[a[i]] * words;
+        mk[got++] = masks + row[a[i]] * stride;
     if (!got)
       break;
     for (; got < 4; got++)
       mk[got] = masks;
-    bool c0 = false, c1 = false, c2 = false, c3 = false;
-    for (size_t k = 0; k < words; k++)
-      v[k] =
-          step(step(step(step(v[k], mk[0][k], c0), mk[1][k], c1), mk[2][k], c2),
-               mk[3][k], c3);
+    four(v, words, mk);
   }
   uint64_t zeros = 0;
   for (size_t k = 0; k < m / 64; k++)

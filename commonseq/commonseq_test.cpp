@@ -22,18 +22,19 @@ const std::string nul(1, '\0');
 
 // The program, which picks the widest vector unit of the processor when it
 // starts, then the test-only build of every level that this processor runs,
-// the plain loop first, then the test-only build that takes the long lines'
-// method for every pair: each {label, path}.
+// the plain loop first, then the test-only builds that take the long lines'
+// method for every pair, likewise: each {label, path}.
 std::vector<std::pair<std::string, std::string>> every() {
   auto v = builds(PROGRAM);
   if (*LONG_BUILD)
-    v.push_back({"long lines' method for every pair", LONG_BUILD});
+    for (const auto &[label, path] : builds(LONG_BUILD))
+      v.push_back({"long lines' method for every pair, " + label, path});
   return v;
 }
 
 // Runs the cases with `how` on every build: check() and check_file() run
 // them on the program and its builds per level, then on the long lines'
-// build.
+// builds.
 void check_every(const std::vector<Case> &cases,
                  void (*how)(const std::string &,
                              const std::vector<Case> &) = check) {
@@ -424,9 +425,10 @@ TEST(Commonseq, LongLinesMatchTable) {
     }
 }
 
-// The table and the long lines' method agree on every length of line that
-// the table takes, each length from 0 to 1004 once as the first line and once
-// as the second, beside a line of random length, over 2 to 26 byte values.
+// The table and the long lines' method, at every level, agree on every
+// length of line that the table takes, each length from 0 to 1004 once as
+// the first line and once as the second, beside a line of random length,
+// over 2 to 26 byte values.
 TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
   if (!*LONG_BUILD)
     GTEST_SKIP() << "no build of the long lines' method here";
@@ -445,20 +447,24 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
           c = static_cast<char>('a' + rng() % static_cast<unsigned>(values));
       in += line[0] + "\n" + line[1] + "\n";
     }
-  Result table = run(PROGRAM, in), words = run(LONG_BUILD, in);
+  Result table = run(PROGRAM, in);
   EXPECT_EQ(table.status, 0);
-  EXPECT_EQ(words.status, 0);
-  EXPECT_EQ(words.err, "");
   EXPECT_EQ(lines(table.out).size(), 2010u);
-  const std::vector<std::string> want = lines(table.out),
-                                 got = lines(words.out);
-  EXPECT_EQ(got.size(), want.size());
-  for (size_t i = 0; i < std::min(got.size(), want.size()); i++)
-    if (got[i] != want[i]) {
-      ADD_FAILURE() << "pair " << i + 1 << ": the table gives " << want[i]
-                    << ", the long lines' method " << got[i];
-      break;
-    }
+  const std::vector<std::string> want = lines(table.out);
+  for (const auto &[label, path] : builds(LONG_BUILD)) {
+    SCOPED_TRACE(label);
+    Result words = run(path, in);
+    EXPECT_EQ(words.status, 0);
+    EXPECT_EQ(words.err, "");
+    const std::vector<std::string> got = lines(words.out);
+    EXPECT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < std::min(got.size(), want.size()); i++)
+      if (got[i] != want[i]) {
+        ADD_FAILURE() << "pair " << i + 1 << ": the table gives " << want[i]
+                      << ", the long lines' method " << got[i];
+        break;
+      }
+  }
 }
 
 // Random pairs of long lines, 1005 to 100,000 bytes, mixed with pairs of

@@ -6,6 +6,11 @@
 
 #include "read.hpp"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+LEVEL_BEGIN
 namespace {
 
 const int order = 1000;
@@ -21,15 +26,8 @@ const int stretch = 512;
 const int size = (fractions + stretch - 1) / stretch * stretch;
 const int ahead = 1024;
 const int16_t pad = order + 1;
-
-} // namespace
-
-// One copy for the loops of every level, which the build makes of this file.
-alignas(64) inline int16_t dens[size + ahead];
-inline int16_t nums[size];
-
-LEVEL_BEGIN
-namespace {
+int16_t *dens; // size + ahead of them, aligned to 64 bytes
+int16_t *nums; // size of them
 
 // One fraction of the ascending chain.
 class link {
@@ -42,18 +40,13 @@ public:
   void insert(int a, int b);
 };
 
-// A new node a/b followed by `next`. It comes from malloc(), whose failure
-// can be told, and not from new, which would end the run with an uncaught
-// exception (and link the C++ runtime in for that alone).
-link *node(int a, int b, link *next) {
-  void *p = malloc(sizeof(link));
-  if (!p) {
-    fprintf(stderr, "%s: out of memory building the chain of fractions\n",
-            progname());
-    exit(1);
-  }
-  return new (p) link{a, b, next};
-}
+// The nodes after head come one after another from `spare`, a block sized
+// for all of them, so that the chain costs one request for memory and not
+// one a node; the block is never freed, like the nodes themselves.
+link *spare;
+
+// A new node a/b followed by `next`.
+link *node(int a, int b, link *next) { return new (spare++) link{a, b, next}; }
 
 // Makes this node 0/1, followed by a new last node 1/1.
 void link::put() {
@@ -83,6 +76,48 @@ void copy(const link *p) {
   }
   for (; n < size; n++)
     dens[n] = pad;
+}
+
+// One block for the nodes after head and then the walk's two arrays, and
+// `spare`, `dens` and `nums` set in it; out of memory, the run stops. Fresh
+// memory costs a page fault at the first touch of each page, which in a
+// virtual machine takes longer than filling the page: the block asks for
+// huge pages where the system has them, so that its 6 MB take 3 faults and
+// not some 1,500. (With the arrays at the block's start, and not after the
+// nodes, the walk took 5% more time for the same instructions.)
+void block() {
+  static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
+  const size_t nodes = fractions * sizeof(link),
+               bytes = nodes + (size + ahead + size) * sizeof(int16_t);
+  char *p = nullptr;
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  // Aligned to a huge page: a mapping with one to spare, whose ends are
+  // given back.
+  const size_t big = size_t(1) << 21, whole = (bytes + big - 1) / big * big;
+  void *m = mmap(nullptr, whole + big, PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m != MAP_FAILED) {
+    char *at = static_cast<char *>(m);
+    size_t lead = (big - reinterpret_cast<uintptr_t>(at) % big) % big;
+    if (lead)
+      munmap(at, lead);
+    munmap(at + lead + whole, big - lead);
+    p = at + lead;
+    madvise(p, whole, MADV_HUGEPAGE);
+  }
+#else
+  const size_t line = 64;
+  if (char *m = static_cast<char *>(malloc(bytes + line)))
+    p = m + (line - reinterpret_cast<uintptr_t>(m) % line);
+#endif
+  if (!p) {
+    fprintf(stderr, "%s: out of memory building the chain of fractions\n",
+            progname());
+    exit(1);
+  }
+  spare = reinterpret_cast<link *>(p);
+  dens = reinterpret_cast<int16_t *>(p + nodes);
+  nums = dens + size + ahead;
 }
 
 #if defined(__x86_64__)
@@ -162,6 +197,7 @@ int16_t top(int bound) {
 // built before the first query is read. A rank of 0 or less prints the last
 // answer again.
 int loop() {
+  block();
   link head;
   head.put();
   gen(&head, head.next);
