@@ -4,6 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace {
 char block[osize];
 const char *name = "";
@@ -41,6 +46,14 @@ int finish(out w) {
 
 void writefail() {
   int e = errno;
+#ifdef _WIN32
+  // Windows has no SIGPIPE: a reader that closed the pipe ends the program
+  // here, as the signal does on Linux, silently and with the status that a
+  // shell gives a program that the signal ends (128 + 13).
+  DWORD why = GetLastError();
+  if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA)
+    exit(141);
+#endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
   exit(1);
 }

@@ -57,9 +57,13 @@ __attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
   } else if (bytes < big) {
     p = malloc(bytes);
   } else {
+#if defined(_WIN32) // no posix_memalign, nor huge pages for a user's program
+    p = malloc(bytes);
+#else
     bytes = (bytes + big - 1) / big * big;
     if (posix_memalign(&p, big, bytes) != 0)
       p = nullptr;
+#endif
   }
 #if defined(MADV_HUGEPAGE)
   // The whole huge pages within the table.
