@@ -50,8 +50,11 @@ void writefail() {
   // Windows has no SIGPIPE: a reader that closed the pipe ends the program
   // here, as the signal does on Linux, silently and with the status that a
   // shell gives a program that the signal ends (128 + 13).
+  // Windows reports the reader gone as ERROR_NO_DATA, Wine as
+  // ERROR_PIPE_NOT_CONNECTED.
   DWORD why = GetLastError();
-  if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA)
+  if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA ||
+      why == ERROR_PIPE_NOT_CONNECTED)
     exit(141);
 #endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
