@@ -255,8 +255,8 @@ template <int L> AT_LEVEL void prg(tokens<L> &io, int64_t item, int n) {
 const char help[] = R"(usage: treekids < cases
 Reads cases of a node count N, the labels 1 to N in breadth-first order
 and then in pre-order, and prints for each label "k:" and the children of
-k; where several trees fit, the one with the fewest levels. N has no limit
-but memory: some 30 bytes a node.
+k; where several trees fit, the one with the fewest levels. N is any count
+up to 2147483647 that memory holds: some 30 bytes a node.
 Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
