@@ -15,12 +15,12 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# GCC on 64-bit Windows keeps the stack aligned to 16 bytes only, and does not
-# realign it for a spill of a 32- or 64-byte vector, which it still writes
-# with an aligned move (vmovdqa, vmovaps): a fault, one time in two or four,
-# at the AVX2 and AVX-512 levels. The assembler writes every aligned vector
-# move as the unaligned one, which takes any address and is as fast where
-# the address is aligned.
+# GCC on 64-bit Windows keeps the stack aligned to 16 bytes only, and cannot
+# realign it for a 32- or 64-byte vector: a spill of one with an aligned move
+# (vmovdqa, vmovaps) faults wherever the slot is not so aligned. GCC 12
+# spills today's code with unaligned moves; the assembler makes sure of it
+# for any compiler and any change, writing every aligned vector move as the
+# unaligned one, which takes any address and is as fast on an aligned one.
 set(CMAKE_CXX_FLAGS_INIT "-Wa,-muse-unaligned-vector-move")
 set(CMAKE_EXE_LINKER_FLAGS_INIT
   "-static -fstack-protector-strong -Wl,--dynamicbase,--high-entropy-va,--nxcompat")

@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
+#include <io.h>
 #include <windows.h>
 #endif
 
@@ -47,14 +48,11 @@ int finish(out w) {
 void writefail() {
   int e = errno;
 #ifdef _WIN32
-  // Windows has no SIGPIPE: a reader that closed the pipe ends the program
-  // here, as the signal does on Linux, silently and with the status that a
-  // shell gives a program that the signal ends (128 + 13).
-  // Windows reports the reader gone as ERROR_NO_DATA, Wine as
-  // ERROR_PIPE_NOT_CONNECTED.
-  DWORD why = GetLastError();
-  if (why == ERROR_BROKEN_PIPE || why == ERROR_NO_DATA ||
-      why == ERROR_PIPE_NOT_CONNECTED)
+  // Windows has no SIGPIPE. A write to a pipe fails only where its reader
+  // has closed it (which the C runtime reports as EPIPE or EINVAL): the
+  // program ends here, as the signal ends it on Linux, silently and with the
+  // status that a shell gives a program that the signal ends (128 + 13).
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(1))) == FILE_TYPE_PIPE)
     exit(141);
 #endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
