@@ -52,7 +52,8 @@ void writefail() {
   // has closed it (which the C runtime reports as EPIPE or EINVAL): the
   // program ends here, as the signal ends it on Linux, silently and with the
   // status that a shell gives a program that the signal ends (128 + 13).
-  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(1))) == FILE_TYPE_PIPE)
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(1))) ==
+      FILE_TYPE_PIPE)
     exit(141);
 #endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));

@@ -282,8 +282,9 @@ void check_io_errors(const std::string &prog, const std::string &name,
   // A reader that closes the pipe early, as head does: the program ends
   // without a word, with status 141 (SIGPIPE on Linux; on Windows the
   // program's own exit).
-  Result p = run("/bin/bash", repeat(in, (4 << 20) / in.size() + 1),
-                 {"-c", "set -o pipefail; \"$0\" | head -c 1 >/dev/null", prog});
+  Result p =
+      run("/bin/bash", repeat(in, (4 << 20) / in.size() + 1),
+          {"-c", "set -o pipefail; \"$0\" | head -c 1 >/dev/null", prog});
   EXPECT_EQ(p.status, 141);
   EXPECT_EQ(p.err, "");
 #ifdef WINDOWS_PROGRAMS
