@@ -139,6 +139,8 @@ TEST(Bitxor, ChunkBoundaries) {
       {at(k - 3, "000000000000000000000000000000000007 2"), "5\n", "", 0},
       {at(k - 1, "\n7 2", ' '), "5\n", "", 0},
       {at(k, "\n7 2", ' '), "5\n", "", 0},
+      {repeat("\r\n", 32767) + "7\r\n2\r\n", "5\n", "", 0},
+      {repeat("\r\n", 32767) + "7\r\nx\r\n", "", "bitxor: line 32769: pair 1: expected a number from 0 to 4294967295, found \"x\"\n", 1},
       {at(k - 3, "0 12345678901x"), "", "bitxor: line 65534: pair 1: expected a number from 0 to 4294967295, found \"12345678901x\"\n", 1},
       {at(k - 3, "7 12345678901"), "", "bitxor: line 65534: pair 1: \"12345678901\" is not a number from 0 to 4294967295\n", 1},
       {at(k - 3, "7 2\n9\n\n"), "5\n", "bitxor: line 65535: pair 2: input ends before the second number\n", 1},

@@ -506,9 +506,9 @@ LEVEL_LOOP(loop)
 const char help[] = R"(usage: commonseq < lines
 Reads lines in pairs and prints for each pair the length of the longest
 common subsequence of its two lines: the most bytes that can be picked out
-of both lines in the same order. Lines may be as long as memory holds; a
-pair with a line over 1004 bytes takes time that grows with the product of
-the two lengths / 64.
+of both lines in the same order, every byte up to a line's first zero byte
+counted. Lines may be as long as memory holds; a pair with a line over 1004
+bytes takes time that grows with the product of the two lengths / 64.
 Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 )";
 

@@ -79,6 +79,7 @@ TEST(Commonseq, Lines) {
       {"abc\r\nabc\n", "3\n", "", 0},
       {"abc\r\nabc\r\n", "4\n", "", 0},
       {"\r\n\r", "1\n", "", 0},
+      {"\x1a" "ab\n\x1a" "b\n", "2\n", "", 0},
       // A last line of the longest kind, without a line feed.
       {std::string(1004, 'q') + "\n" + std::string(1004, 'q'), "1004\n", "", 0},
   });
@@ -176,6 +177,7 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 4, "abc\nab\n"), zeros(32766) + "2\n", "", 0},
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
+      {at(k - 2, "a\r\nab\r\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 500, ok + "\n" + ok), zeros(32518) + "1004\n", "", 0},
       {at(k - 2, over + "\n"), zeros(32767), "", 0},
       {at(k - 2, over + "\n" + over + "\n"), zeros(32767) + "1005\n", "", 0},

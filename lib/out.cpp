@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace {
 char block[osize];
 const char *name = "";
@@ -40,6 +46,15 @@ int closeout() {
 
 void writefail() {
   int e = errno;
+#ifdef _WIN32
+  // Windows has no SIGPIPE. A write to a pipe fails only where its reader
+  // has closed it (which the C runtime reports as EPIPE or EINVAL): the
+  // program ends here, as the signal ends it on Linux, silently and with the
+  // status that a shell gives a program that the signal ends (128 + 13).
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(1))) ==
+      FILE_TYPE_PIPE)
+    exit(141);
+#endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
   exit(1);
 }

@@ -1,6 +1,5 @@
 // nameratio: for each pair of names, the smaller of their letter-sum digits
 // as a percentage of the larger.
-#include <cmath>
 #include <cstdio>
 
 #include "read.hpp"
@@ -108,10 +107,12 @@ void answers() {
   for (int x = 0; x < 10; x++)
     for (int y = 0; y < 10; y++) {
       double q = x > y ? double(y) / x : double(x) / y; // 0 / 0: not a number
-      // The sign of that not-a-number is the processor's (set on x86-64,
-      // clear on ARM): it is set here, so that every processor writes -nan.
-      double pct = x == 0 && y == 0 ? std::copysign(q, -1.0) : q * 100.0;
-      memo[x][y][15] = char(snprintf(memo[x][y], 15, "%.2f %%\n", pct));
+      // That not-a-number is written as the GNU C library on x86-64 writes
+      // it: its sign is the processor's (clear on ARM), and other C
+      // libraries spell it otherwise (Windows': "nan", "-nan(ind)").
+      char *m = memo[x][y];
+      m[15] = char(x == 0 && y == 0 ? snprintf(m, 15, "-nan %%\n")
+                                    : snprintf(m, 15, "%.2f %%\n", q * 100));
     }
 }
 

@@ -10,15 +10,9 @@
 
 namespace {
 
-// The line for two names without letters: what this C library's printf
-// makes of a not-a-number with its sign set, which the program writes on
-// every processor ("-nan %" with the GNU C library).
-std::string nanline() {
-  volatile double zero = 0;
-  char s[32];
-  snprintf(s, sizeof s, "%.2f %%", std::copysign(zero / zero, -1.0));
-  return s;
-}
+// The line for two names without letters, on every processor and system,
+// whatever the C library's printf makes of a not-a-number.
+std::string nanline() { return "-nan %"; }
 
 bool nan_line(const std::string &s) { return s == nanline(); }
 
@@ -150,6 +144,7 @@ TEST(Nameratio, ChunkBoundaries) {
       {at(k - 2, "ab" + nul + "zzz\nz\n"), nans(32767) + "37.50 %\n", "", 0},
       {at(k - 2, "a" + nul + "bc\nz\n"), nans(32767) + "12.50 %\n", "", 0},
       {at(k - 1, "abc\nz\n"), nans(32767) + "0.00 %\n", "", 0},
+      {at(k - 1, "\r\nabc\r\nz\r\n"), nans(32768) + "75.00 %\n", "", 0},
   });
   // clang-format on
 }

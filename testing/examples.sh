@@ -14,8 +14,9 @@
 # diagnostics. Both must exit as the example implies. An example that shows
 # no output, or whose command line ends in a comment that says its output
 # "depends on the machine", is run for its exit status alone. An example that
-# needs a command this machine lacks is skipped, with its name, and the whole
-# run then exits 77, which ctest counts as skipped, unless another failed.
+# needs a command this machine lacks, or for programs built for Windows one
+# that reads a directory, is skipped, with its reason, and the whole run then
+# exits 77, which ctest counts as skipped, unless another failed.
 set -u
 src=$1 bin=$(cd "$2" && pwd) || exit 1
 . "$src/testing/programs.sh"
@@ -86,6 +87,14 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
     e=${e%.cmd}
     n=$((n + 1))
     where=$(cat "$e.where") cmd=$(cat "$e.cmd") want=$(cat "$e.status")
+    # Programs built for Windows (WINDOWS_PROGRAMS, run under Wine): standard
+    # input cannot be a directory there.
+    if [ -n "${WINDOWS_PROGRAMS-}" ] && [[ $cmd =~ \<\ /(\ |$) ]]; then
+      echo "SKIP $where: reads a directory, which Windows cannot give a" \
+        "program as standard input: $cmd"
+      skipped=$((skipped + 1))
+      continue
+    fi
     run >"$tmp/both" 2>&1
     s1=$?
     run >"$tmp/out" 2>"$tmp/err"
@@ -150,7 +159,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
   fi
 done
 if [ $fail = 0 ] && [ $skips -gt 0 ]; then
-  echo "SKIPPED: examples that need commands this machine lacks: $skips"
+  echo "SKIPPED: examples that this machine cannot run, as said above: $skips"
   exit 77
 fi
 exit $fail

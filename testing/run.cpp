@@ -279,6 +279,18 @@ void check_io_errors(const std::string &prog, const std::string &name,
   Result w = run(prog, in, {}, "/dev/full");
   EXPECT_EQ(w.status, 1);
   EXPECT_EQ(w.err, name + ": write error: No space left on device\n");
+  // A reader that closes the pipe early, as head does: the program ends
+  // without a word, with status 141 (SIGPIPE on Linux; on Windows the
+  // program's own exit).
+  Result p =
+      run("/bin/bash", repeat(in, (4 << 20) / in.size() + 1),
+          {"-c", "set -o pipefail; \"$0\" | head -c 1 >/dev/null", prog});
+  EXPECT_EQ(p.status, 141);
+  EXPECT_EQ(p.err, "");
+#ifdef WINDOWS_PROGRAMS
+  GTEST_SKIP() << "standard input cannot be a directory on Windows, nor a "
+                  "pipe that never makes a read wait (O_NONBLOCK)";
+#endif
   Result r = run("/bin/sh", "", {"-c", "exec \"$0\" < /", prog});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, "");

@@ -84,7 +84,8 @@ void check_arguments(const std::string &prog, const std::string &name);
 // input, a full disk while the program waits for more input after `in`
 // (which must bring answers and leave the program reading on), and a read
 // that fails while standard output is a full disk but no answer is due: each
-// one line on standard error naming its own reason, and status 1.
+// one line on standard error naming its own reason, and status 1. Then a
+// pipe to standard output that its reader closes early: status 141, silently.
 void check_io_errors(const std::string &prog, const std::string &name,
                      const std::string &in);
 

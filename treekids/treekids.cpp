@@ -58,9 +58,13 @@ __attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
   } else if (bytes < big) {
     p = malloc(bytes);
   } else {
+#if defined(_WIN32) // no posix_memalign, nor huge pages for a user's program
+    p = malloc(bytes);
+#else
     bytes = (bytes + big - 1) / big * big;
     if (posix_memalign(&p, big, bytes) != 0)
       p = nullptr;
+#endif
   }
 #if defined(MADV_HUGEPAGE)
   // The whole huge pages within the table.
@@ -257,8 +261,8 @@ LEVEL_LOOP(loop)
 const char help[] = R"(usage: treekids < cases
 Reads cases of a node count N, the labels 1 to N in breadth-first order
 and then in pre-order, and prints for each label "k:" and the children of
-k; where several trees fit, the one with the fewest levels. N has no limit
-but memory: some 30 bytes a node.
+k; where several trees fit, the one with the fewest levels. N is any count
+up to 2147483647 that memory holds: some 30 bytes a node.
 Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
