@@ -13,7 +13,7 @@ namespace {
 const int limit = 1004; // longest line of the table: its last row and column
 
 // The two lines of a pair, each with its zero byte. They begin at 1024 bytes
-// and double whenever a line needs more.
+// and grow by grow() whenever a line needs more.
 char *str1, *str2;
 size_t size1, size2;
 
@@ -175,30 +175,8 @@ template <int W> void fit(table tab, int len1, int len2) {
 struct bits {
   uint64_t *v = nullptr;      // the row, in words
   uint64_t *masks = nullptr;  // per value of b's bytes, its words
-  void *vblock = nullptr;     // the blocks that hold them, aligned within
-  void *mblock = nullptr;     // to 64 bytes for the vector loads
   size_t words = 0, rows = 0; // what v and masks hold room for
 };
-
-// Makes room for n words at p, aligned to 64 bytes in `block`, which has
-// room for `have`; what p held is not kept. False when memory is short.
-bool room(void *&block, uint64_t *&p, size_t &have, size_t n) {
-  const size_t line = 64;
-  if (n <= have)
-    return true;
-  if (n > (SIZE_MAX - line) / sizeof(uint64_t))
-    return false;
-  free(block);
-  block = malloc(n * sizeof(uint64_t) + line);
-  if (!block) {
-    have = 0;
-    return false;
-  }
-  const uintptr_t at = reinterpret_cast<uintptr_t>(block);
-  p = static_cast<uint64_t *>(block) + (line - at % line) % line / 8;
-  have = n;
-  return true;
-}
 
 // The count of one bits of x, without a builtin (outside the kernels that
 // would link libgcc_s in).
@@ -356,9 +334,11 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
   for (size_t j = 0; j < m; j++)
     if (!row[b[j]])
       row[b[j]] = ++values;
-  if (!room(w.vblock, w.v, w.words, stride) ||
-      stride > SIZE_MAX / (values + 1) ||
-      !room(w.mblock, w.masks, w.rows, stride * (values + 1)))
+  if (stride > SIZE_MAX / (values + 1))
+    return false;
+  const size_t all = stride * (values + 1); // grow() aligns both to 64 bytes
+  if ((w.words < stride && !grow(w.v, w.words, stride - 1, stride)) ||
+      (w.rows < all && !grow(w.masks, w.rows, all - 1, all)))
     return false;
   uint64_t *v = w.v, *masks = w.masks;
   memset(masks, 0, stride * (values + 1) * sizeof *masks);
@@ -434,20 +414,6 @@ uint64_t test(lines &io, int64_t item) {
   return n;
 }
 
-// Makes s, of `size` bytes, hold at least `need` bytes, doubling its size;
-// false when memory is short. Out of the loops, which seldom call it.
-__attribute__((noinline)) bool grow(char *&s, size_t &size, size_t need) {
-  size_t more = size;
-  while (more < need && more <= SIZE_MAX / 2)
-    more *= 2;
-  void *t = more >= need ? realloc(s, more) : nullptr;
-  if (!t)
-    return false;
-  s = static_cast<char *>(t);
-  size = more;
-  return true;
-}
-
 // Reads the next line into s (of `size` bytes, which doubles as the line
 // needs) without its line feed, up to its first zero byte. Returns false
 // when no byte is left. A line that memory cannot hold stops the program.
@@ -459,7 +425,7 @@ bool readline(lines &io, char *&s, size_t &size, int64_t item,
   piece p;
   do {
     p = io.next();
-    if (size - n <= p.n && !grow(s, size, n + p.n + 1)) // and the zero byte
+    if (size - n <= p.n && !grow(s, size, n + p.n)) // and the zero byte
       io.fail(item, "out of memory for the %s line, at %llu bytes", which,
               static_cast<unsigned long long>(n + p.n));
     memcpy(s + n, p.p, p.n);
@@ -474,10 +440,7 @@ bool readline(lines &io, char *&s, size_t &size, int64_t item,
 // The loop over the pairs, built for each vector level. An unpaired last
 // line ends it like the end of the input.
 int loop() {
-  size1 = size2 = 1024;
-  str1 = static_cast<char *>(malloc(size1));
-  str2 = static_cast<char *>(malloc(size2));
-  if (!str1 || !str2) {
+  if (!grow(str1, size1, 0) || !grow(str2, size2, 0)) {
     fprintf(stderr, "%s: out of memory for the lines\n", progname());
     return 1;
   }

@@ -11,6 +11,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
+#else
+#include <sys/mman.h>
 #endif
 
 #ifndef VERSION
@@ -60,4 +63,42 @@ void vfail(int64_t line, int64_t item, const char *fmt, va_list ap) {
   vfprintf(stderr, fmt, ap);
   fputc('\n', stderr);
   exit(1);
+}
+
+bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
+               bool zero) {
+  const size_t big = size_t(1) << 21, limit = SIZE_MAX / 2 / size;
+  if (k >= limit)
+    return false;
+  size_t n = room < limit / 2 ? 2 * room : limit;
+  n = n < 1024 ? 1024 : n;
+  n = n <= k ? k + 1 : n;
+  n = n > most && most > k ? most : n;
+  const size_t align = n * size < big ? 64 : big,
+               bytes = (n * size + align - 1) / align * align;
+#ifdef _WIN32
+  void *q = _aligned_malloc(bytes, align);
+#else
+  void *q = nullptr;
+  if (posix_memalign(&q, align, bytes) != 0)
+    return false;
+#endif
+  if (!q)
+    return false;
+#if defined(MADV_HUGEPAGE)
+  if (align == big)
+    madvise(q, bytes, MADV_HUGEPAGE);
+#endif
+  if (room)
+    memcpy(q, p, room * size);
+  if (zero)
+    memset(static_cast<char *>(q) + room * size, 0, (n - room) * size);
+#ifdef _WIN32
+  _aligned_free(p);
+#else
+  free(p);
+#endif
+  p = q;
+  room = n;
+  return true;
 }

@@ -5,10 +5,6 @@
 
 #include "read.hpp"
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 LEVEL_BEGIN
 namespace {
 
@@ -37,59 +33,12 @@ struct kids {
 };
 table<kids> child;
 
-// Gives t room for entry k, keeping entries 0 to room - 1; with `zero`, the
-// new entries are 0. Tables of 2 MiB or more ask for huge pages, since the
-// first touch of each small page of fresh memory costs more than the work
-// on it. False when memory cannot hold it.
-template <class T>
-__attribute__((noinline)) bool grow(table<T> &t, size_t k, size_t most,
-                                    bool zero) {
-  const size_t big = size_t(1) << 21, limit = SIZE_MAX / 2 / sizeof(T);
-  if (k >= limit)
-    return false;
-  size_t room = t.room < limit / 2 ? 2 * t.room : limit;
-  room = room < 1024 ? 1024 : room;
-  room = room <= k ? k + 1 : room;
-  room = room > most && most > k ? most : room;
-  size_t bytes = room * sizeof(T);
-  void *p = nullptr;
-  if (zero) { // calloc: fresh pages from the system are not written
-    p = calloc(room, sizeof(T));
-  } else if (bytes < big) {
-    p = malloc(bytes);
-  } else {
-#if defined(_WIN32) // no posix_memalign, nor huge pages for a user's program
-    p = malloc(bytes);
-#else
-    bytes = (bytes + big - 1) / big * big;
-    if (posix_memalign(&p, big, bytes) != 0)
-      p = nullptr;
-#endif
-  }
-#if defined(MADV_HUGEPAGE)
-  // The whole huge pages within the table.
-  const uintptr_t mask = ~(uintptr_t(big) - 1),
-                  at = reinterpret_cast<uintptr_t>(p);
-  const uintptr_t from = (at + big - 1) & mask, to = (at + bytes) & mask;
-  if (p && to > from)
-    madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-#endif
-  if (!p)
-    return false;
-  if (t.room)
-    memcpy(p, t.p, t.room * sizeof(T));
-  free(t.p);
-  t.p = static_cast<T *>(p);
-  t.room = room;
-  return true;
-}
-
 // Room in t for entry k, in case `item` of n nodes; a run that memory
 // cannot hold stops there.
 template <class T>
 void need(tokens &io, int64_t item, int n, table<T> &t, size_t k,
           bool zero = false) {
-  if (k >= t.room && !grow(t, k, static_cast<size_t>(n) + 1, zero))
+  if (k >= t.room && !grow(t.p, t.room, k, static_cast<size_t>(n) + 1, zero))
     io.fail(item, "out of memory for a tree of %d nodes", n);
 }
 
