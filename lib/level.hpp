@@ -1,14 +1,11 @@
-// The levels of the vector unit, which one the processor runs, and how a
-// program is built for each. A program that gains from the vector unit has
-// its source compiled once per level of levels.def (CMakeLists.txt), with
-// LEVEL (the level's number), LEVEL_NS (its name) and LEVEL_FLAGS (its
-// instruction sets). What lies between LEVEL_BEGIN and LEVEL_END, the
-// program's code and lib's readers and writer, lands in namespace LEVEL_NS,
-// built for that level: no function needs a mark, no level's inline copy can
-// stand in for another's, and no system header is built for a wider unit,
-// since all are included before a region opens. Data in a region is the
-// level's own; a table for every level is defined `inline` before it. A
-// source compiled without these macros is the plain level alone.
+// The levels of the vector unit, the processor's, and how a program is built
+// for each: once per level of levels.def (CMakeLists.txt), with LEVEL (its
+// number), LEVEL_NS (its name) and LEVEL_FLAGS (its instruction sets). What
+// lies between LEVEL_BEGIN and LEVEL_END, the program's code and lib's
+// readers and writer, is built for the level in namespace LEVEL_NS: no mark
+// to forget, no level's inline copy can stand in for another's, and no system
+// header is built for a wider unit, as all come before a region. Data in a
+// region is the level's own. Without these macros: the plain level alone.
 #pragma once
 
 #include <cstddef>
@@ -23,11 +20,8 @@ enum {
 };
 } // namespace level
 
-// The level's name, for the tests and the benchmark.
-extern const char *const levelname[level::count];
-
-// The widest level that this processor runs.
-int cpulevel();
+extern const char *const levelname[level::count]; // for tests and bench
+int cpulevel(); // the widest level that this processor runs
 
 #ifndef LEVEL
 #define LEVEL 0

@@ -1,6 +1,5 @@
-// Standard output: the answers are made in a block, which is handed to
-// stdio when it fills, written out to the kernel before the program waits
-// for input or stops on a fault, and flushed and checked at the end.
+// Standard output: answers are made in a block, handed to stdio when it
+// fills, written out before each wait for input and at the end, and checked.
 #pragma once
 
 #include <cstddef>
@@ -9,29 +8,19 @@
 
 #include "level.hpp"
 
-// The block: its first byte, its size, the most that a writer below writes
-// at once, and the bytes that outl() reads from its source, which must have
-// them readable.
+// The block, its size, the most a writer writes at once, and the bytes that
+// outl() reads from its source, which must have them readable.
 char *oblock();
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 
-// Hands the answers in the block up to o to stdio and returns the block's
-// first byte. A failed write stops the program with its errno.
+// Hand the block up to o to stdio, or write it and then the answer held back
+// out to the kernel; each returns the block's start, and a failed write stops
+// the program. Values, as the writer's address would keep it from registers.
 char *ohand(char *o);
-
-// Writes the answers up to o, then the one held back, out to the kernel, and
-// returns the block's first byte. Values, not the writer's address, which
-// would keep a loop's reader and writer out of registers.
 char *drain(char *o, bool held, unsigned due);
-
-// Flushes and checks standard output: main's 0, or a stop on a write error.
-int closeout();
-
-// Stops on a failed write to standard output, with the failed call's errno.
-[[noreturn]] void writefail();
-
-// The program's name, which every diagnostic begins with: setup() sets it.
-const char *&progname();
+int closeout();                // flushes and checks standard output: main's 0
+[[noreturn]] void writefail(); // stops with the failed write's errno
+const char *&progname();       // which every diagnostic begins with
 
 // "0000" to "9999", so that numbers are written four digits at a time.
 struct digitquads {

@@ -22,11 +22,8 @@
 
 static const char *word = ""; // the program's word for a case
 
-// Windows: the same bytes as on Linux, with no \r put in or taken out and
-// no byte 26 taken for the end: standard output and error in binary mode,
-// and standard input too, unless it is a console, where the C runtime's text
-// mode ends the input on Ctrl+Z and Enter, and gives a typed line's end as
-// "\n", as a terminal does on Linux.
+// Windows: the bytes as on Linux, no \r added or taken, byte 26 no end; but a
+// console's input in text mode, which ends on Ctrl+Z and Enter.
 static void binary() {
 #ifdef _WIN32
   if (!_isatty(0))

@@ -18,12 +18,10 @@ void setup(int argc, char **argv, const char *name, const char *word,
 [[noreturn]] void vfail(int64_t line, int64_t item, const char *fmt,
                         va_list ap);
 
-// Gives p, which holds `room` entries of `size` bytes (none at first), room
-// for entry k: twice its room or more, but `most` entries where that is more
-// than k; the entries held are kept, new ones zeroed where `zero`. The block
-// is aligned to 64 bytes, one of 2 MiB or more to 2 MiB with huge pages asked
-// for, as the first touch of each small page costs more than the work on it.
-// False, and p as it was, when memory cannot hold it.
+// Gives p, of `room` entries of `size` bytes, room for entry k: twice its
+// room or more, but `most` where that is above k; the entries are kept, new
+// ones zeroed where `zero`. Aligned to 64 bytes, or from 2 MiB on to huge
+// pages, whose first touch costs less. False, p as it was, when memory is out.
 bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
                bool zero);
 template <class T>

@@ -1,15 +1,11 @@
-// The one reader of standard input: tokens or lines, a chunk of up to 64 KiB
-// at a time. On a vector level each chunk is sorted 64 bytes at a time into
-// bit masks, and the next token or line end is one bit scan away; the plain
-// level goes over the bytes. A loop holds its reader, `tokens` or `lines`, as
-// a local object, which is also where its answers go and which stops it on
-// bad input (fail()).
+// The one reader of standard input, as tokens or lines, 64 KiB at a time. A
+// vector level sorts the bytes into bit masks, so that the next token or line
+// end is one bit scan away; the plain level goes over the bytes. A loop's
+// reader is a local object, where its answers go too (out.hpp).
 #pragma once
 
 #include <climits>
 #include <cstdarg>
-#include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 #include "level.hpp"
@@ -35,21 +31,17 @@ struct chunk {
   uint64_t ws[words], nl[words], nul[words];
 };
 
-// The bytes that may be loaded at once from any byte of the chunk, and so
-// past the end of any piece of a line (below).
+// The bytes that may be loaded from any byte of the chunk, or of a piece.
 const size_t readable = 32;
 static_assert(readable <= chunk::pad, "the padding holds a load");
 
 // The chunk, empty before the first read.
 chunk *inchunk();
 
-// Reads the next chunk of standard input, sets its padding and end words,
-// and returns its blocks, for the caller to classify. A failed read stops the
-// program; the answers due must be written out before, as the read may wait.
+// Reads the next chunk and returns its blocks, for the caller to classify. A
+// failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
-
-// The line of byte i of the chunk last read.
-int64_t lineat(size_t i);
+int64_t lineat(size_t i); // the line of byte i of the chunk
 
 // A token kept whole across chunks, for tonum() and quoted(): its first
 // bytes, its length, its count of digits and their value (which stops growing
@@ -61,16 +53,12 @@ struct token {
 };
 void keep(token &t, const unsigned char *s, size_t n);
 
-// t for a diagnostic: non-printable bytes and " \ as \xHH, and "..." when
-// it is longer than what was kept.
+// t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut.
 const char *quoted(const token &t);
 
-// What reading a number gave.
+// t as a number from lo to hi (within 2^40 of 0), as strtonum(3) takes one:
+// digits, after a sign where `sign`: got and *v, or why not.
 enum class numread { got, notnum, range };
-
-// t as a number from lo to hi, which lie within 2^40 of 0, the way
-// strtonum(3) takes one: decimal digits, with an optional sign in front
-// where `sign`. Returns numread::got and sets *v, or says why not.
 numread tonum(const token &t, long long lo, long long hi, bool sign,
               long long *v);
 
@@ -98,14 +86,12 @@ inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
 
 LEVEL_BEGIN
 
-// White space: ' ', \t, \n, \v, \f, \r. Most bytes are above ' ', so that
-// test comes first.
+// White space: ' ', \t, \n, \v, \f, \r; most bytes fail the first test.
 inline bool space(int c) {
   return c <= ' ' && (c == ' ' || (c >= '\t' && c <= '\r'));
 }
 
-// Byte i of block k.
-inline size_t place(size_t k, uint64_t m) {
+inline size_t place(size_t k, uint64_t m) { // the first byte of m in block k
   return k * 64 + static_cast<size_t>(__builtin_ctzll(m));
 }
 
@@ -138,13 +124,18 @@ inline uint64_t below(const v64 &x, char c) {
   return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
 }
 
-// The masks of the 64 bytes at p, a vector of V at a time.
-template <class V>
+// The level's vector.
+typedef unsigned char lanes
+    __attribute__((vector_size(here == level::avx512 ? 64
+                               : here == level::avx2 ? 32
+                                                     : 16)));
+
+// The masks of the 64 bytes at p, a vector at a time.
 inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
                       uint64_t &z) {
   s = l = z = 0;
-  for (unsigned i = 0; i < 64; i += sizeof(V)) {
-    V x;
+  for (unsigned i = 0; i < 64; i += sizeof(lanes)) {
+    lanes x;
     memcpy(&x, p + i, sizeof x);
     s |= (eq(x, ' ') | below(x - 9, 5)) << i;
     l |= eq(x, '\n') << i;
@@ -163,14 +154,8 @@ inline void classify(chunk *c, size_t nb) {
     c->cum[k] = lines;
 #if defined(__x86_64__)
     if constexpr (here != level::plain) {
-      uint64_t &s = c->ws[k + 1], &l = c->nl[k + 1], &z = c->nul[k + 1];
-      if constexpr (here == level::sse4)
-        sortblock<v16>(p, s, l, z);
-      else if constexpr (here == level::avx2)
-        sortblock<v32>(p, s, l, z);
-      else
-        sortblock<v64>(p, s, l, z);
-      lines += static_cast<uint32_t>(__builtin_popcountll(l));
+      sortblock(p, c->ws[k + 1], c->nl[k + 1], c->nul[k + 1]);
+      lines += static_cast<uint32_t>(__builtin_popcountll(c->nl[k + 1]));
       continue;
     }
 #endif
@@ -228,11 +213,6 @@ protected:
   bool inside = false;  // it lies in chunk c;
   int64_t markline = 1; // else its line (1 before the first)
 
-  void markat(size_t p) {
-    mark = p;
-    inside = true;
-  }
-
   // Reads on from byte 0 of the next chunk; false at the end of the input.
   bool refill() {
     if (inside) {
@@ -266,12 +246,11 @@ class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  // What take() hands out. Here, the reader lives in memory, as keep() takes
-  // its address: on AMD Zen 5 dieroll took 1.24 times as long with the token
-  // elsewhere and the reader in registers, on 5% fewer instructions.
+  // What take() hands out; here, the reader lives in memory (on AMD Zen 5
+  // dieroll took 1.24 times as long with it in registers, the token apart).
   token kept{};
 
-  // Token starts in block k: bytes not white space, after one that is.
+  // Token starts in block k: not white space, after white space.
   uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
@@ -302,7 +281,8 @@ class tokens : public reader {
         while (!space(c->p[p]))
           p++;
     }
-    markat(at = from = p);
+    mark = at = from = p;
+    inside = true;
     return true;
   }
 
@@ -322,10 +302,9 @@ class tokens : public reader {
     }
   }
 
-  // The token as a number from lo to hi (within 2^40 of 0): got and *v, or
-  // why not, the token taken. An int may have a sign; an unsigned is digits
-  // alone. A token of 1 to 16 digits within the chunk is read at once; any
-  // other (a sign, a long one, one across chunks, one taken) is taken whole.
+  // The token as a number from lo to hi: got and *v, or why not. An int may
+  // have a sign. 1 to 16 digits within the chunk are read at once; any other
+  // token (a sign, a long one, one across chunks, one taken) is taken whole.
   template <class T> numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
@@ -358,7 +337,8 @@ public:
       else
         return false;
     }
-    markat(at = place(blk, pend));
+    mark = at = place(blk, pend);
+    inside = true;
     pend &= pend - 1;
     return true;
   }
@@ -474,7 +454,8 @@ public:
   bool open() {
     if (ended())
       return false;
-    markat(at);
+    mark = at;
+    inside = true;
     return true;
   }
 
