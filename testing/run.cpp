@@ -279,14 +279,6 @@ void check_io_errors(const std::string &prog, const std::string &name,
   Result w = run(prog, in, {}, "/dev/full");
   EXPECT_EQ(w.status, 1);
   EXPECT_EQ(w.err, name + ": write error: No space left on device\n");
-  // A reader that closes the pipe early, as head does: the program ends
-  // without a word, with status 141 (SIGPIPE on Linux; on Windows the
-  // program's own exit).
-  Result p =
-      run("/bin/bash", repeat(in, (4 << 20) / in.size() + 1),
-          {"-c", "set -o pipefail; \"$0\" | head -c 1 >/dev/null", prog});
-  EXPECT_EQ(p.status, 141);
-  EXPECT_EQ(p.err, "");
 #ifdef WINDOWS_PROGRAMS
   GTEST_SKIP() << "standard input cannot be a directory on Windows, nor a "
                   "pipe that never makes a read wait (O_NONBLOCK)";
@@ -337,7 +329,11 @@ void check_closed_pipe(const std::string &prog, const std::string &in) {
   while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
   }
   unlink(path);
+#ifdef WINDOWS_PROGRAMS // no SIGPIPE: the program's own exit, with 141
+  EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 141)
+#else
   EXPECT_TRUE(WIFSIGNALED(st) && WTERMSIG(st) == SIGPIPE)
+#endif
       << "not ended by SIGPIPE: "
       << (WIFEXITED(st) ? "exit status " + std::to_string(WEXITSTATUS(st))
                         : "signal " + std::to_string(WTERMSIG(st)));

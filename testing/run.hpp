@@ -84,15 +84,15 @@ void check_arguments(const std::string &prog, const std::string &name);
 // input, a full disk while the program waits for more input after `in`
 // (which must bring answers and leave the program reading on), and a read
 // that fails while standard output is a full disk but no answer is due: each
-// one line on standard error naming its own reason, and status 1. Then a
-// pipe to standard output that its reader closes early: status 141, silently.
+// one line on standard error naming its own reason, and status 1.
 void check_io_errors(const std::string &prog, const std::string &name,
                      const std::string &in);
 
 // Standard output a pipe whose reader takes one byte and closes it, as
 // `NAME < in | head -c1` does: the program, fed `in` (which must bring far
-// more answers than a pipe holds), is ended by SIGPIPE, status 141, and
-// writes nothing on standard error.
+// more answers than a pipe holds), is ended by SIGPIPE, status 141 (on
+// Windows, which has none, it exits with 141), and writes nothing on
+// standard error.
 void check_closed_pipe(const std::string &prog, const std::string &in);
 
 // Random bytes and mutated input: fuzz(valid, alphabet, seed 7, 60 runs),
