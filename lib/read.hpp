@@ -147,15 +147,20 @@ inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
 // Sorts the nb blocks of the chunk: the line feeds before each, and on a
 // vector level its masks. Bit i is set when byte i passes the plain readers'
 // test: space() (' ', or the bytes whose value less 9 is below 5), '\n', 0.
-inline void classify(chunk *c, size_t nb) {
+// Apart from the loops, which it would cost registers.
+__attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
   const unsigned char *p = c->p;
   uint32_t lines = 0;
   for (size_t k = 0; k < nb; k++, p += 64) {
     c->cum[k] = lines;
 #if defined(__x86_64__)
     if constexpr (here != level::plain) {
-      sortblock(p, c->ws[k + 1], c->nl[k + 1], c->nul[k + 1]);
-      lines += static_cast<uint32_t>(__builtin_popcountll(c->nl[k + 1]));
+      uint64_t s, l, z; // in registers: a store to a mask may alias p
+      sortblock(p, s, l, z);
+      c->ws[k + 1] = s;
+      c->nl[k + 1] = l;
+      c->nul[k + 1] = z;
+      lines += static_cast<uint32_t>(__builtin_popcountll(l));
       continue;
     }
 #endif
