@@ -370,10 +370,8 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
 }
 
 // The length of the longest common subsequence of str1 (len1 bytes) and
-// str2 (len2 bytes), both at most `limit` bytes, by the table. Apart from the
-// loop: inlined into it, the fill lost registers to the loop and took 1.2
-// times the instructions.
-__attribute__((noinline)) int bytable(int len1, int len2) {
+// str2 (len2 bytes), both at most `limit` bytes, by the table.
+int bytable(int len1, int len2) {
   // Never cleared: row 0 and column 0 are never written, so they stay 0 as
   // at start-up, and every other entry that a pair reads (up to row len1
   // and column len2) it has written first, row after row, left to right.
@@ -417,8 +415,9 @@ uint64_t test(lines &io, int64_t item) {
 // Reads the next line into s (of `size` bytes, which doubles as the line
 // needs) without its line feed, up to its first zero byte. Returns false
 // when no byte is left. A line that memory cannot hold stops the program.
-bool readline(lines &io, char *&s, size_t &size, int64_t item,
-              const char *which) {
+// Inlined into the loop: called, it took 8% more instructions on short lines.
+__attribute__((always_inline)) inline bool
+readline(lines &io, char *&s, size_t &size, int64_t item, const char *which) {
   if (!io.open())
     return false;
   size_t n = 0;

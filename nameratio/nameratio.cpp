@@ -74,7 +74,8 @@ int lettersum(const unsigned char *s, size_t n) {
 // reduced to one digit piece by piece, which keeps the digit that the whole
 // sum would give (digit sums keep the value modulo 9 and keep it positive),
 // so that a line of any length fits an int.
-int name(lines &io) {
+// Inlined into the loop: called, it took 1.3 times the instructions.
+__attribute__((always_inline)) inline int name(lines &io) {
   if (!io.open())
     return -1;
   piece s = io.next();

@@ -45,8 +45,10 @@ void need(tokens &io, int64_t item, int n, table<T> &t, size_t k,
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it. The tables are held in locals,
 // which a store to `seen` would otherwise make the compiler load again.
-void readseq(tokens &io, int64_t item, table<int> &seq, int n, const char *name,
-             int root) {
+// Inlined into the loop: called, it took 1.1 times the instructions.
+__attribute__((always_inline)) inline void readseq(tokens &io, int64_t item,
+                                                   table<int> &seq, int n,
+                                                   const char *name, int root) {
   int *s = seq.p;
   unsigned char *met = seen.p;
   size_t room = seq.room, labels = seen.room;
