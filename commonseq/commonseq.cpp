@@ -452,9 +452,9 @@ int loop() {
       io.outu(static_cast<unsigned>(n), '\n');
     } else { // lines of more than 4 GiB
       char s[24];
-      io.outl(
-          s, static_cast<size_t>(snprintf(s, sizeof s, "%llu\n",
-                                          static_cast<unsigned long long>(n))));
+      snprintf(s, sizeof s, "%llu\n", static_cast<unsigned long long>(n));
+      for (const char *c = s; *c; c++)
+        io.outc(*c);
     }
   }
   return io.finish();

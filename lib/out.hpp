@@ -58,14 +58,10 @@ struct out {
     *o++ = c;
   }
 
-  // The line s of n bytes: up to outlreach in one move of outlreach bytes (the
-  // bytes past the line are overwritten later), a longer one a byte at a time.
+  // The line s of n bytes, at most outlreach, in one move of outlreach bytes
+  // (the bytes past the line are overwritten later). A longer line goes by
+  // outc(): a test of n here costs 2% of treekids' instructions.
   void outl(const char *s, size_t n) {
-    if (n > outlreach) {
-      for (size_t i = 0; i < n; i++)
-        outc(s[i]);
-      return;
-    }
     if (o > lim)
       o = ohand(o);
     memcpy(o, s, outlreach);
