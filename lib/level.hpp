@@ -1,11 +1,9 @@
-// The levels of the vector unit, the processor's, and how a program is built
-// for each: once per level of levels.def (CMakeLists.txt), with LEVEL (its
-// number), LEVEL_NS (its name) and LEVEL_FLAGS (its instruction sets). What
-// lies between LEVEL_BEGIN and LEVEL_END, the program's code and lib's
-// readers and writer, is built for the level in namespace LEVEL_NS: no mark
-// to forget, no level's inline copy can stand in for another's, and no system
-// header is built for a wider unit, as all come before a region. Data in a
-// region is the level's own. Without these macros: the plain level alone.
+// The levels of the vector unit, and how a program is built once for each
+// level of levels.def (CMakeLists.txt), with LEVEL (its number), LEVEL_NS
+// (its name) and LEVEL_FLAGS (its instruction sets): what lies between
+// LEVEL_BEGIN and LEVEL_END lands in namespace LEVEL_NS, built for the level.
+// No mark to forget, no level's inline copy stands in for another's, and no
+// system header is built for a wider unit, as all come before a region.
 #pragma once
 
 #include <cstddef>

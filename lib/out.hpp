@@ -68,11 +68,9 @@ struct out {
     o += n;
   }
 
-  // v in decimal, then `end` unless it is 0, with no loop over the digits: the
-  // last eight from the quads, leading zeros shifted out below 10^8; above,
-  // the first one or two from the end of a quad. Whole words are stored (the
-  // bytes past the number are overwritten later). The divisions by 10^8 and
-  // 10^4 are multiplies, exact for every v, which GCC may not make them.
+  // v in decimal, then `end` unless 0, with no loop: the last eight digits
+  // from quads, leading zeros shifted out; the first two from a quad's end.
+  // Whole words are stored; the divisions are exact multiplies.
   void outu(unsigned v, char end = 0) {
     if (o > lim)
       o = ohand(o);

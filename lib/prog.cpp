@@ -22,20 +22,14 @@
 
 static const char *word = ""; // the program's word for a case
 
-// Windows: the bytes as on Linux, no \r added or taken, byte 26 no end; but a
-// console's input in text mode, which ends on Ctrl+Z and Enter.
-static void binary() {
-#ifdef _WIN32
+void setup(int argc, char **argv, const char *prog, const char *unit,
+           const char *help) {
+#ifdef _WIN32 // the bytes as on Linux; a console's input ends on Ctrl+Z, Enter
   if (!_isatty(0))
     _setmode(0, _O_BINARY);
   _setmode(1, _O_BINARY);
   _setmode(2, _O_BINARY);
 #endif
-}
-
-void setup(int argc, char **argv, const char *prog, const char *unit,
-           const char *help) {
-  binary();
   const char *name = progname() = prog;
   word = unit;
   if (argc == 1)

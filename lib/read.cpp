@@ -8,9 +8,8 @@
 
 namespace {
 
-// What the program knows of standard input. Before the first read the
-// chunk is empty, as if white space came before it: p[0] is ' ', where
-// plainnext() stops, ws[0] has every bit set, and the end words are set.
+// Standard input. Before the first read, the chunk is empty after white space:
+// p[0] is ' ', where plainnext() stops, ws[0] all ones, the end words set.
 struct input {
   chunk c;            // the chunk last read, classified
   int64_t base = 1;   // the line of c's first byte

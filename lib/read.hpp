@@ -16,11 +16,9 @@
 #include <immintrin.h>
 #endif
 
-// The chunk last read: bytes [0, n) of p, then `pad` bytes of ' '. Word k + 1
-// of ws (white space), nl (line feeds) and nul (zero bytes) is the mask of
-// block k of 64 bytes, on vector levels; word 0 is the block before (the top
-// bit of ws: the byte before the chunk), and word blocks + 1 has bit 0 set,
-// which ends every scan. There is one, in read.cpp.
+// The chunk last read: bytes [0, n) of p, then `pad` of ' '. Word k + 1 of ws
+// (white space), nl and nul masks block k of 64 bytes, on vector levels; word
+// 0 the block before (the top bit of ws), and word blocks + 1 ends each scan.
 struct chunk {
   static const size_t most = 1 << 16, words = most / 64 + 2;
   static const size_t pad = 64; // classify() reads the last block whole
@@ -35,17 +33,14 @@ struct chunk {
 const size_t readable = 32;
 static_assert(readable <= chunk::pad, "the padding holds a load");
 
-// The chunk, empty before the first read.
-chunk *inchunk();
-
+chunk *inchunk(); // the one chunk, empty before the first read
 // Reads the next chunk and returns its blocks, for the caller to classify. A
 // failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
 int64_t lineat(size_t i); // the line of byte i of the chunk
 
-// A token kept whole across chunks, for tonum() and quoted(): its first
-// bytes, its length, its count of digits and their value (which stops growing
-// beyond any bound a caller gives). keep() adds the n bytes at s to t.
+// A token kept whole across chunks: its first bytes, length, count of digits
+// and their value (which stops beyond any bound); keep() adds n bytes at s.
 struct token {
   unsigned char p[24];
   size_t n, digits;
@@ -62,10 +57,9 @@ enum class numread { got, notnum, range };
 numread tonum(const token &t, long long lo, long long hi, bool sign,
               long long *v);
 
-// The value of the n bytes at s (1 to 8; 8 are read), with *ok cleared unless
-// all n are decimal digits, with no branch: moved to the top of a word (the
-// first digit in the low byte), checked (a digit's high half is 3, and stays
-// 3 when 6 is added), and combined in pairs, fours, eights: a multiply each.
+// The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
+// no branch: at the top of a word, checked (a digit's high half is 3, also
+// with 6 added), and combined in pairs, fours, eights: a multiply each.
 inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
@@ -144,10 +138,9 @@ inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
 }
 #endif
 
-// Sorts the nb blocks of the chunk: the line feeds before each, and on a
-// vector level its masks. Bit i is set when byte i passes the plain readers'
-// test: space() (' ', or the bytes whose value less 9 is below 5), '\n', 0.
-// Apart from the loops, which it would cost registers.
+// The line feeds before each of nb blocks, and on a vector level their masks,
+// as the plain readers test: space() (' ', or the bytes whose value less 9 is
+// below 5), '\n', 0. Apart from the loops, which it would cost registers.
 __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
   const unsigned char *p = c->p;
   uint32_t lines = 0;
@@ -173,10 +166,8 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
 }
 
 #if defined(__x86_64__)
-// digits() on a vector level: the 16 bytes less '0' are moved right by 16 - n
-// lanes (shifting in 0s), every lane must be 0 to 9, and lanes are combined in
-// pairs (times 10 and 1), fours (100 and 1) and eights (10000 and 1): the
-// first eight digits' value in one lane, the last eight's in the next.
+// digits() on a vector level: the bytes less '0' moved right by 16 - n lanes,
+// each 0 to 9, combined in pairs (times 10 and 1), fours (100 and 1), eights.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
   const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
                                      13, 14, 15); // less 16 - n: below 0, 0s
@@ -194,8 +185,7 @@ inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
 }
 #endif
 
-// The value *v of the n bytes at s (1 to 16; 16 are read) when all are
-// decimal digits: 16 at a time on a vector level, else eight.
+// The value *v of the n digits at s (1 to 16; 16 read): false if any is not.
 inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 #if defined(__x86_64__)
   if constexpr (here != level::plain)
@@ -208,8 +198,7 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 }
 
 // What the token and line readers share: the chunk, reading on, line numbers
-// and diagnostics. line() is the line of the marked byte (a token's or line's
-// first), counted from the chunk, and fixed by refill() when the chunk goes.
+// (of the marked byte, fixed when the chunk goes) and diagnostics.
 class reader : public out {
 protected:
   chunk *const c = inchunk();
@@ -234,8 +223,8 @@ public:
   // The line of the token or line last begun (at the end, of the last one).
   int64_t line() const { return inside ? lineat(mark) : markline; }
 
-  // Stops on input that cannot be answered, case `item`: every answer made
-  // so far goes out, then the diagnostic, on line() (see prog.hpp).
+  // Stops on input that cannot be answered, case `item`, the answers so far
+  // written first (see prog.hpp).
   [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
   fail(int64_t item, const char *fmt, ...) {
     flush();
@@ -245,8 +234,7 @@ public:
   }
 };
 
-// Standard input as white-space separated tokens: next() goes to the next
-// token, which the other calls then ask about.
+// Standard input as white-space separated tokens.
 class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
@@ -307,9 +295,8 @@ class tokens : public reader {
     }
   }
 
-  // The token as a number from lo to hi: got and *v, or why not. An int may
-  // have a sign. 1 to 16 digits within the chunk are read at once; any other
-  // token (a sign, a long one, one across chunks, one taken) is taken whole.
+  // The token as a number from lo to hi: got and *v, or why not. 1 to 16
+  // digits within the chunk are read at once; any other token is taken whole.
   template <class T> numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
@@ -328,9 +315,8 @@ class tokens : public reader {
   }
 
 public:
-  // Goes to the next token, reading on as needed; false at the end of the
-  // input. The step from one token to the next is taking the lowest bit of
-  // `pend`, so that it overlaps the work on the last one.
+  // Goes to the next token; false at the end of the input. The step is taking
+  // the lowest bit of `pend`, which overlaps the work on the last one.
   bool next() {
     if constexpr (here == level::plain)
       return plainnext();
@@ -348,11 +334,10 @@ public:
     return true;
   }
 
-  // The token's first byte.
-  unsigned char first() const { return c->p[at]; }
+  unsigned char first() const { return c->p[at]; } // the first byte
 
-  // Reads the whole token, across chunks, and hands it out for quoted();
-  // once taken (`at` is past it), hands it out again without reading.
+  // Reads the whole token, across chunks, and hands it out; once taken
+  // (`at` past it), again without reading.
   const token &take() {
     token &t = kept;
     if (space(c->p[at]))
@@ -370,8 +355,7 @@ public:
     return t;
   }
 
-  // The token as a number from lo to hi, the `what` ("label", say) of case
-  // `item`; any other token stops the program.
+  // The token as a number from lo to hi, the `what` of case `item`, or a stop.
   template <class T> T num(T lo, T hi, int64_t item, const char *what) {
     T v;
     numread r = num(lo, hi, &v);
@@ -385,8 +369,8 @@ public:
     return v;
   }
 
-  // Goes to the next token and reads it as an int, the `field` of case
-  // `item`; false at the end of the input; any other token stops the program.
+  // The next token as an int, the `field` of case `item`, or a stop; false at
+  // the end of the input.
   bool nextint(int64_t item, int *v, const char *field) {
     if (!next())
       return false;
@@ -401,21 +385,19 @@ public:
   }
 };
 
-// How a piece of a line ends.
-enum class ending { linefeed, zerobyte, cut, ended };
+enum class ending { linefeed, zerobyte, cut, ended }; // a piece's end
 
-// A piece of a line: n bytes at p, up to `end`: a line feed or a zero byte
-// (passed), the end of the chunk (the line may go on) or of the input. The
-// bytes are the reader's, with `readable` bytes loadable past them.
+// A piece of a line: n bytes at p, with `readable` bytes loadable past
+// them, up to a line feed or zero byte (passed), the chunk's end, or the
+// input's.
 struct piece {
   const unsigned char *p;
   size_t n;
   ending end;
 };
 
-// Standard input as lines: open() begins a line, next() hands out its
-// content in pieces, up to its line feed or first zero byte, and skip()
-// passes the rest of a line after a zero byte.
+// Standard input as lines: open() begins one, next() hands out its pieces up
+// to a line feed or zero byte, and skip() passes the rest after a zero byte.
 class lines : public reader {
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
@@ -433,7 +415,7 @@ class lines : public reader {
   }
 
   // The first line feed or zero byte at or after `at`, or c->n: on a vector
-  // level one bit scan, since `at` only moves to one past the end found last.
+  // level one bit scan, as `at` only moves past the end found last.
   size_t lineend() {
     if constexpr (here == level::plain) {
       const unsigned char *s = c->p + at;
@@ -478,14 +460,10 @@ public:
     return s;
   }
 
-  // Passes the rest of the line, up to its line feed or the end of the
-  // input.
+  // Passes the rest of the line, up to its line feed or the input's end.
   void skip() {
-    for (;;) {
-      ending e = next().end;
-      if (e == ending::linefeed || e == ending::ended)
-        return;
-    }
+    for (ending e = next().end; e == ending::cut || e == ending::zerobyte;)
+      e = next().end;
   }
 };
 
