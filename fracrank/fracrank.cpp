@@ -10,6 +10,15 @@
 #include <sys/mman.h>
 #endif
 
+// Under the fuzzer, each run starts from here, with the chain built. Outside
+// any unnamed namespace, where the function that AFL's macro declares would
+// have no definition.
+inline void fuzzfromhere() {
+#ifdef __AFL_HAVE_MANUAL_CONTROL
+  __AFL_INIT();
+#endif
+}
+
 LEVEL_BEGIN
 namespace {
 
@@ -144,7 +153,10 @@ void block() {
 #endif
 
 // How many of the n denominators from d (n a multiple of 64) are below top.
-int count(const int16_t *d, int n, int16_t top) {
+// Inlined early, as walk() is, so that the counts stay in registers: else a
+// query took 1.3 times the instructions at the plain and SSE4 levels.
+__attribute__((always_inline)) inline int count(const int16_t *d, int n,
+                                                int16_t top) {
 #if defined(__x86_64__)
   if constexpr (here == level::avx512)
     return count512(d, n, top);
@@ -169,17 +181,19 @@ int count(const int16_t *d, int n, int16_t top) {
 // walk counts whole stretches of 512, with no test inside one, until the one
 // that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
-int walk(int16_t top, int &rank) {
+__attribute__((always_inline)) inline int walk(int16_t top, int &rank) {
+  // Aligned, as block() sets it: told so, the compiler's loops take whole
+  // vectors (without it, 19% more instructions at the plain level).
+  auto d = static_cast<const int16_t *>(__builtin_assume_aligned(dens, 64));
   int i = 0;
-  for (int c; i < size && (c = count(dens + i, stretch, top)) < rank;
-       i += stretch)
+  for (int c; i < size && (c = count(d + i, stretch, top)) < rank; i += stretch)
     rank -= c;
   if (i == size)
     return i;
-  for (int c; (c = count(dens + i, 64, top)) < rank; i += 64)
+  for (int c; (c = count(d + i, 64, top)) < rank; i += 64)
     rank -= c;
   for (;; i++) {
-    rank -= dens[i] < top; // with no branch on the denominator to guess
+    rank -= d[i] < top; // with no branch on the denominator to guess
     if (rank == 0)
       return i;
   }
@@ -193,18 +207,23 @@ int16_t top(int bound) {
   return static_cast<int16_t>(b + 1);
 }
 
-// The loop over the queries, built for each vector level. The chain is
-// built before the first query is read. A rank of 0 or less prints the last
-// answer again.
-int loop() {
+// Builds the chain and its copy, apart from the loop, whose registers it
+// would take: the walk then kept its counts in memory (1.3 times the
+// instructions a query at SSE4).
+__attribute__((noinline)) void chain() {
   block();
   link head;
   head.put();
   gen(&head, head.next);
   copy(head.next);
-#ifdef __AFL_HAVE_MANUAL_CONTROL
-  __AFL_INIT(); // under the fuzzer, each run starts from the built chain
-#endif
+}
+
+// The loop over the queries, built for each vector level. The chain is
+// built before the first query is read. A rank of 0 or less prints the last
+// answer again.
+int loop() {
+  chain();
+  fuzzfromhere();
   tokens io;
   int found = fractions - 1; // 1/1 before any answer
   int bound, rank;
