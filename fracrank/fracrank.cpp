@@ -19,7 +19,6 @@ inline void fuzzfromhere() {
 #endif
 }
 
-LEVEL_BEGIN
 namespace {
 
 const int order = 1000;
@@ -35,8 +34,16 @@ const int stretch = 512;
 const int size = (fractions + stretch - 1) / stretch * stretch;
 const int ahead = 1024;
 const int16_t pad = order + 1;
-int16_t *dens; // size + ahead of them, aligned to 64 bytes
-int16_t *nums; // size of them
+
+} // namespace
+
+// One copy for every level's loop. Static, not in the chain's block, where
+// a query took 1.09 times as long at AVX-512 for the same instructions.
+alignas(64) inline int16_t dens[size + ahead];
+inline int16_t nums[size];
+
+LEVEL_BEGIN
+namespace {
 
 // One fraction of the ascending chain.
 class link {
@@ -87,17 +94,13 @@ void copy(const link *p) {
     dens[n] = pad;
 }
 
-// One block for the nodes after head and then the walk's two arrays, and
-// `spare`, `dens` and `nums` set in it; out of memory, the run stops. Fresh
-// memory costs a page fault at the first touch of each page, which in a
-// virtual machine takes longer than filling the page: the block asks for
-// huge pages where the system has them, so that its 6 MB take 3 faults and
-// not some 1,500. (With the arrays at the block's start, and not after the
-// nodes, the walk took 5% more time for the same instructions.)
+// One block for the nodes after head, and `spare` set to it; out of memory,
+// the run stops. Fresh memory costs a page fault at the first touch of each
+// page, which in a virtual machine takes longer than filling the page: the
+// block asks for huge pages where the system has them, so that its 4.9 MB
+// take 3 faults and not some 1,200.
 void block() {
-  static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
-  const size_t nodes = fractions * sizeof(link),
-               bytes = nodes + (size + ahead + size) * sizeof(int16_t);
+  const size_t nodes = fractions * sizeof(link), bytes = nodes;
   char *p = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   // Aligned to a huge page: a mapping with one to spare, whose ends are
@@ -125,8 +128,6 @@ void block() {
     exit(1);
   }
   spare = reinterpret_cast<link *>(p);
-  dens = reinterpret_cast<int16_t *>(p + nodes);
-  nums = dens + size + ahead;
 }
 
 #if defined(__x86_64__)
@@ -182,9 +183,7 @@ __attribute__((always_inline)) inline int count(const int16_t *d, int n,
 // that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
 __attribute__((always_inline)) inline int walk(int16_t top, int &rank) {
-  // Aligned, as block() sets it: told so, the compiler's loops take whole
-  // vectors (without it, 19% more instructions at the plain level).
-  auto d = static_cast<const int16_t *>(__builtin_assume_aligned(dens, 64));
+  const int16_t *d = dens;
   int i = 0;
   for (int c; i < size && (c = count(d + i, stretch, top)) < rank; i += stretch)
     rank -= c;

@@ -3,7 +3,8 @@
 // (its name) and LEVEL_FLAGS (its instruction sets): what lies between
 // LEVEL_BEGIN and LEVEL_END lands in namespace LEVEL_NS, built for the level.
 // No mark to forget, no level's inline copy stands in for another's, and no
-// system header is built for a wider unit, as all come before a region.
+// system header is built for a wider unit, as all come before a region. Data
+// in a region is each level's own.
 #pragma once
 
 #include <cstddef>
