@@ -9,6 +9,20 @@
 
 namespace {
 
+// Random sizes and lines, from a seed.
+struct randomlines {
+  std::mt19937 rng;
+  size_t pick(size_t lo, size_t hi) {
+    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
+  }
+  std::string draw(size_t n, const std::string &from) {
+    std::string s(n, ' ');
+    for (char &c : s)
+      c = from[pick(0, from.size() - 1)];
+    return s;
+  }
+};
+
 // n bytes running through every value from 1 to 255 but the line feed.
 std::string bytes(size_t n) {
   std::string s;
@@ -79,7 +93,10 @@ TEST(Commonseq, Lines) {
       {"abc\r\nabc\n", "3\n", "", 0},
       {"abc\r\nabc\r\n", "4\n", "", 0},
       {"\r\n\r", "1\n", "", 0},
-      {"\x1a" "ab\n\x1a" "b\n", "2\n", "", 0},
+      {"\x1a"
+       "ab\n\x1a"
+       "b\n",
+       "2\n", "", 0},
       // A last line of the longest kind, without a line feed.
       {std::string(1004, 'q') + "\n" + std::string(1004, 'q'), "1004\n", "", 0},
   });
@@ -348,66 +365,57 @@ TEST(Commonseq, EveryLevelMatchesModels) {
 TEST(Commonseq, LongLinesMatchTable) {
   const unsigned seed = 20261215;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 rng(seed);
-  auto pick = [&](size_t lo, size_t hi) {
-    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
-  };
-  auto draw = [&](size_t n, const std::string &from) {
-    std::string s(n, ' ');
-    for (char &c : s)
-      c = from[pick(0, from.size() - 1)];
-    return s;
-  };
+  randomlines r{std::mt19937(seed)};
   // A copy of s with about one byte in `every` changed, dropped, or with
   // bytes of `from` put in before it.
   auto edit = [&](const std::string &s, size_t every, const std::string &from) {
     std::string t;
     for (char c : s)
-      switch (pick(0, 3 * every - 1)) {
+      switch (r.pick(0, 3 * every - 1)) {
       case 0: // changed
-        t += from[pick(0, from.size() - 1)];
+        t += from[r.pick(0, from.size() - 1)];
         break;
       case 1: // dropped
         break;
       case 2: // bytes put in
-        t += draw(pick(1, 3), from) + c;
+        t += r.draw(r.pick(1, 3), from) + c;
         break;
       default:
         t += c;
       }
     return t;
   };
-  auto edge = [&] { return 64 * pick(16, 46) - 1 + pick(0, 2); };
+  auto edge = [&] { return 64 * r.pick(16, 46) - 1 + r.pick(0, 2); };
   std::string in, want;
   std::vector<std::string> about;
   for (int p = 0; p < 120; p++) {
     std::string all = bytes(254);
-    std::shuffle(all.begin(), all.end(), rng);
-    const size_t values = p % 3 == 0 ? pick(2, 4) : pick(2, 253);
+    std::shuffle(all.begin(), all.end(), r.rng);
+    const size_t values = p % 3 == 0 ? r.pick(2, 4) : r.pick(2, 253);
     const std::string from = all.substr(0, values);
     std::string line[2];
     switch (p % 4) {
     case 0: // random lengths
-      line[0] = draw(pick(1005, 3000), from);
-      line[1] = draw(pick(1005, 3000), from);
+      line[0] = r.draw(r.pick(1005, 3000), from);
+      line[1] = r.draw(r.pick(1005, 3000), from);
       break;
     case 1: // lengths around the words' edges
-      line[0] = draw(edge(), from);
-      line[1] = draw(edge(), from);
+      line[0] = r.draw(edge(), from);
+      line[1] = r.draw(edge(), from);
       break;
     case 2: // a copy with a few edits
-      line[0] = draw(pick(1005, 3000), from);
-      line[1] = edit(line[0], pick(3, 60), from);
+      line[0] = r.draw(r.pick(1005, 3000), from);
+      line[1] = edit(line[0], r.pick(3, 60), from);
       break;
     default: // a subsequence with bytes put in
-      line[0] = draw(pick(1005, 3000), from);
+      line[0] = r.draw(r.pick(1005, 3000), from);
       for (char c : line[0])
-        if (pick(0, 5))
+        if (r.pick(0, 5))
           line[1] += c;
       line[1] = edit(line[1], 20, from);
     }
     if (line[1].size() < 1005)
-      line[1] += draw(1005 - line[1].size(), from);
+      line[1] += r.draw(1005 - line[1].size(), from);
     if (p % 2)
       std::swap(line[0], line[1]);
     want += std::to_string(rows(line[0], line[1])) + "\n";
@@ -416,7 +424,7 @@ TEST(Commonseq, LongLinesMatchTable) {
                     std::to_string(line[1].size()) + " bytes, " +
                     std::to_string(values) + " byte values");
     if (p % 7 == 3)
-      line[p % 2] += nul + bytes(pick(0, 3000));
+      line[p % 2] += nul + bytes(r.pick(0, 3000));
     in += line[0] + "\n" + line[1] + "\n";
   }
   const std::vector<std::string> wanted = lines(want);
@@ -479,47 +487,38 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
 TEST(Commonseq, LongLinesMatchModel) {
   const unsigned seed = 20261214;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  std::mt19937 rng(seed);
-  auto pick = [&](size_t lo, size_t hi) {
-    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
-  };
-  auto draw = [&](size_t n, const std::string &from) {
-    std::string s(n, ' ');
-    for (char &c : s)
-      c = from[pick(0, from.size() - 1)];
-    return s;
-  };
+  randomlines r{std::mt19937(seed)};
   std::string in, want;
   std::vector<std::string> about;
   for (int p = 0; p < 60; p++) {
     std::string all = bytes(254);
-    std::shuffle(all.begin(), all.end(), rng);
-    const size_t values = p % 3 == 0 ? pick(2, 4) : pick(2, 253);
+    std::shuffle(all.begin(), all.end(), r.rng);
+    const size_t values = p % 3 == 0 ? r.pick(2, 4) : r.pick(2, 253);
     const std::string from = all.substr(0, values);
     std::string line[2];
     int64_t answer;
     switch (p % 5) {
     case 0: // pairs of short lines between the long ones
-      line[0] = draw(pick(0, 1004), from);
-      line[1] = draw(pick(0, 1004), from);
+      line[0] = r.draw(r.pick(0, 1004), from);
+      line[1] = r.draw(r.pick(0, 1004), from);
       answer = rows(line[0], line[1]);
       break;
     case 1: // a long line and a subsequence of it
-      line[0] = draw(pick(1005, 100000), from);
+      line[0] = r.draw(r.pick(1005, 100000), from);
       for (char c : line[0])
-        if (rng() % 4)
+        if (r.rng() % 4)
           line[1] += c;
       answer = static_cast<int64_t>(line[1].size());
       break;
     case 2: // no byte in common
-      line[0] = draw(pick(1005, 100000), from);
+      line[0] = r.draw(r.pick(1005, 100000), from);
       line[1] =
-          draw(pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
+          r.draw(r.pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
       answer = 0;
       break;
     default: // a long line and a line short enough for the model
-      line[0] = draw(pick(1005, 100000), from);
-      line[1] = draw(pick(0, 1500), from);
+      line[0] = r.draw(r.pick(1005, 100000), from);
+      line[1] = r.draw(r.pick(0, 1500), from);
       answer = rows(line[0], line[1]);
     }
     if (p % 2)
@@ -530,7 +529,7 @@ TEST(Commonseq, LongLinesMatchModel) {
                     std::to_string(line[1].size()) + " bytes, " +
                     std::to_string(values) + " byte values");
     if (p % 7 == 3)
-      line[p % 2] += nul + bytes(pick(0, 70000));
+      line[p % 2] += nul + bytes(r.pick(0, 70000));
     in += line[0] + "\n" + line[1] + "\n";
   }
   in += bytes(70000); // unpaired, without a line feed
