@@ -26,18 +26,6 @@ char *ohand(char *o) {
   return block;
 }
 
-char *drain(char *o, bool held, unsigned due) {
-  if (held) { // as a writer would: room for oroom bytes after o
-    if (o > block + osize - oroom)
-      o = ohand(o);
-    o += snprintf(o, oroom, "%u\n", due);
-  }
-  ohand(o);
-  if (fflush(stdout) != 0)
-    writefail();
-  return block;
-}
-
 int closeout() {
   if (fflush(stdout) != 0 || ferror(stdout))
     writefail();

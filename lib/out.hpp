@@ -13,11 +13,10 @@
 char *oblock();
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 
-// Hand the block up to o to stdio, or write it and then the answer held back
-// out to the kernel; each returns the block's start, and a failed write stops
-// the program. Values, as the writer's address would keep it from registers.
+// Hands the block up to o to stdio and returns its start; a failed write
+// stops the program. A value, as the writer's address would keep it from
+// registers.
 char *ohand(char *o);
-char *drain(char *o, bool held, unsigned due);
 int closeout();                // flushes and checks standard output: main's 0
 [[noreturn]] void writefail(); // stops with the failed write's errno
 const char *&progname();       // which every diagnostic begins with
@@ -107,8 +106,11 @@ struct out {
   // Writes the answers so far, then the one held back, out to the kernel:
   // before every wait for input.
   void flush() {
-    o = drain(o, held, due);
+    if (held)
+      outu(due, '\n');
     held = false;
+    o = ohand(o);
+    closeout();
   }
 
   // Holds back the answer v, a number on a line, and writes the one held

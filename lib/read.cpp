@@ -79,17 +79,3 @@ const char *quoted(const token &t) {
   snprintf(s + k, sizeof s - k, "%s", t.n > sizeof t.p ? "..." : "");
   return s;
 }
-
-numread tonum(const token &t, long long lo, long long hi, bool sign,
-              long long *v) {
-  bool signed_ = sign && (t.p[0] == '-' || t.p[0] == '+');
-  if (t.digits == 0 || t.digits + signed_ != t.n)
-    return numread::notnum;
-  long long x = static_cast<long long>(t.val);
-  if (t.p[0] == '-')
-    x = -x;
-  if (x < lo || x > hi)
-    return numread::range;
-  *v = x;
-  return numread::got;
-}

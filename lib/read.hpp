@@ -51,11 +51,7 @@ void keep(token &t, const unsigned char *s, size_t n);
 // t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut.
 const char *quoted(const token &t);
 
-// t as a number from lo to hi (within 2^40 of 0), as strtonum(3) takes one:
-// digits, after a sign where `sign`: got and *v, or why not.
-enum class numread { got, notnum, range };
-numread tonum(const token &t, long long lo, long long hi, bool sign,
-              long long *v);
+enum class numread { got, notnum, range }; // a token as a number, or why not
 
 // The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
 // no branch: at the top of a word, checked (a digit's high half is 3, also
@@ -95,21 +91,15 @@ typedef unsigned char v32 __attribute__((vector_size(32)));
 typedef unsigned char v64 __attribute__((vector_size(64)));
 
 // The lanes of x equal to c, or below c (unsigned), as bits, at each width.
-inline uint64_t eq(const v16 &x, char c) {
-  __m128i y = _mm_cmpeq_epi8(__m128i(x), _mm_set1_epi8(c));
-  return static_cast<uint16_t>(_mm_movemask_epi8(y));
+inline uint64_t bits(v16 m) { return uint16_t(_mm_movemask_epi8(__m128i(m))); }
+inline uint64_t bits(v32 m) {
+  return uint32_t(_mm256_movemask_epi8(__m256i(m)));
 }
-inline uint64_t below(const v16 &x, char c) {
-  __m128i y = __m128i(x), m = _mm_min_epu8(y, _mm_set1_epi8(char(c - 1)));
-  return static_cast<uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(m, y)));
+template <class V> uint64_t eq(const V &x, char c) {
+  return bits(V(x == static_cast<unsigned char>(c)));
 }
-inline uint64_t eq(const v32 &x, char c) {
-  __m256i y = _mm256_cmpeq_epi8(__m256i(x), _mm256_set1_epi8(c));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(y));
-}
-inline uint64_t below(const v32 &x, char c) {
-  __m256i y = __m256i(x), m = _mm256_min_epu8(y, _mm256_set1_epi8(char(c - 1)));
-  return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, y)));
+template <class V> uint64_t below(const V &x, char c) {
+  return bits(V(x < static_cast<unsigned char>(c)));
 }
 inline uint64_t eq(const v64 &x, char c) {
   return _mm512_cmpeq_epi8_mask(__m512i(x), _mm512_set1_epi8(c));
@@ -307,11 +297,18 @@ class tokens : public reader {
       *v = static_cast<T>(x);
       return numread::got;
     }
-    long long y;
-    numread r = tonum(take(), lo, hi, static_cast<T>(-1) < 0, &y);
-    if (r == numread::got)
-      *v = static_cast<T>(y);
-    return r;
+    // Taken whole, as strtonum(3) takes one: digits, after a sign where T has
+    // one. Its value stops beyond 2^40, outside every bound.
+    const token &t = take();
+    bool sign = static_cast<T>(-1) < 0 && (t.p[0] == '-' || t.p[0] == '+');
+    if (t.digits == 0 || t.digits + sign != t.n)
+      return numread::notnum;
+    auto y = static_cast<long long>(t.val);
+    y = t.p[0] == '-' ? -y : y;
+    if (y < static_cast<long long>(lo) || y > static_cast<long long>(hi))
+      return numread::range;
+    *v = static_cast<T>(y);
+    return numread::got;
   }
 
 public:
