@@ -8,11 +8,10 @@
 
 #include "out.hpp"
 
-#include <new>
-
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <malloc.h>
 #else
 #include <sys/mman.h>
 #endif
@@ -66,21 +65,28 @@ bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
   n = n < 1024 ? 1024 : n;
   n = n <= k ? k + 1 : n;
   n = n > most && most > k ? most : n;
-  // Each block is freed with the alignment that it was asked for with.
-  auto align = [size, big](size_t m) { return m * size < big ? 64 : big; };
-  const size_t bytes = (n * size + align(n) - 1) / align(n) * align(n);
-  void *q = operator new(bytes, std::align_val_t(align(n)), std::nothrow);
+  const size_t align = n * size < big ? 64 : big,
+               bytes = (n * size + align - 1) / align * align;
+#ifdef _WIN32
+  void *q = _aligned_malloc(bytes, align);
+#else
+  void *q = aligned_alloc(align, bytes); // bytes is a multiple of align
+#endif
   if (!q)
     return false;
 #if defined(MADV_HUGEPAGE)
-  if (align(n) == big)
+  if (align == big)
     madvise(q, bytes, MADV_HUGEPAGE);
 #endif
   if (room)
     memcpy(q, p, room * size);
   if (zero)
     memset(static_cast<char *>(q) + room * size, 0, (n - room) * size);
-  operator delete(p, std::align_val_t(align(room)));
+#ifdef _WIN32
+  _aligned_free(p);
+#else
+  free(p);
+#endif
   p = q;
   room = n;
   return true;

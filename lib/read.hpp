@@ -210,17 +210,14 @@ protected:
   }
 
 public:
-  // The line of the token or line last begun (at the end, of the last one).
-  int64_t line() const { return inside ? lineat(mark) : markline; }
-
-  // Stops on input that cannot be answered, case `item`, the answers so far
-  // written first (see prog.hpp).
+  // Stops on input that cannot be answered, case `item`, on the line of the
+  // token or line last begun, the answers so far written first (prog.hpp).
   [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
   fail(int64_t item, const char *fmt, ...) {
     flush();
     va_list ap;
     va_start(ap, fmt);
-    vfail(line(), item, fmt, ap);
+    vfail(inside ? lineat(mark) : markline, item, fmt, ap);
   }
 };
 
