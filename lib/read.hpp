@@ -156,14 +156,18 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
 }
 
 #if defined(__x86_64__)
-// digits() on a vector level: the bytes less '0' moved right by 16 - n lanes,
-// each 0 to 9, combined in pairs (times 10 and 1), fours (100 and 1), eights.
+// digits() on a vector level: the bytes less '0' moved right by 16 - n lanes
+// (a shuffle loaded from `right`: worked out from n, it took 5% of bitxor's
+// time), each 0 to 9, combined in pairs (times 10 and 1), fours, eights.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
-  const __m128i lane = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                     13, 14, 15); // less 16 - n: below 0, 0s
+  static const unsigned char right[32] = {
+      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
+      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
+      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
   x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
-  x = _mm_shuffle_epi8(x, _mm_add_epi8(lane, _mm_set1_epi8(char(n - 16))));
+  x = _mm_shuffle_epi8(
+      x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
   __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
@@ -283,7 +287,8 @@ class tokens : public reader {
   }
 
   // The token as a number from lo to hi: got and *v, or why not. 1 to 16
-  // digits within the chunk are read at once; any other token is taken whole.
+  // digits within the chunk are read at once; any other token is taken whole
+  // and read as strtonum(3) reads one: digits, after a sign where T has one.
   template <class T> numread num(T lo, T hi, T *v) {
     size_t e = end();
     unsigned long long x;
@@ -294,14 +299,11 @@ class tokens : public reader {
       *v = static_cast<T>(x);
       return numread::got;
     }
-    // Taken whole, as strtonum(3) takes one: digits, after a sign where T has
-    // one. Its value stops beyond 2^40, outside every bound.
-    const token &t = take();
+    const token &t = take(); // its value stops beyond 2^40, outside any bound
     bool sign = static_cast<T>(-1) < 0 && (t.p[0] == '-' || t.p[0] == '+');
     if (t.digits == 0 || t.digits + sign != t.n)
       return numread::notnum;
-    auto y = static_cast<long long>(t.val);
-    y = t.p[0] == '-' ? -y : y;
+    long long y = static_cast<long long>(t.val) * (t.p[0] == '-' ? -1 : 1);
     if (y < static_cast<long long>(lo) || y > static_cast<long long>(hi))
       return numread::range;
     *v = static_cast<T>(y);
