@@ -140,6 +140,12 @@ void block() {
 [[maybe_unused]] inline int count512(const int16_t *d, int n, int16_t top) {
   __m512i t = _mm512_set1_epi16(top);
   int c = 0, e = 0;
+  // Two steps a turn with GCC, which unrolls a stretch's eight whole: a query
+  // then took 1.1 times as long for the same instructions (on an Intel Xeon;
+  // Clang's own choice was 1.04 times as fast as two a turn).
+#ifndef __clang__
+#pragma GCC unroll 2
+#endif
   for (int k = 0; k < n; k += 64) {
     _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead), _MM_HINT_T0);
     _mm_prefetch(reinterpret_cast<const char *>(d + k + ahead + 32),
