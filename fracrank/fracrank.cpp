@@ -38,7 +38,8 @@ const int16_t pad = order + 1;
 } // namespace
 
 // One copy for every level's loop. Static, not in the chain's block, where
-// a query took 1.09 times as long at AVX-512 for the same instructions.
+// a query took 1.09 times as long at AVX-512 for the same instructions (as
+// measured before count512() took two steps a turn).
 alignas(64) inline int16_t dens[size + ahead];
 inline int16_t nums[size];
 

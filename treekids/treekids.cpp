@@ -99,8 +99,8 @@ struct labeltext {
 };
 constexpr labeltext text;
 
-// Inlined into the loop, as the reader stays in registers: called, it took
-// 1.09 times as long on trees of 5 nodes at AVX2.
+// Inlined into the loop: called, it took 1.09 times as long on trees of 5
+// nodes at AVX2.
 __attribute__((always_inline)) inline void prg(tokens &io, int64_t item,
                                                int n) {
   readseq(io, item, bfs, n, "breadth-first order", 0);
