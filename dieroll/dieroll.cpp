@@ -70,7 +70,7 @@ int loop() {
       int c = io.first();
       if (!moves(c))
         io.fail(item, "\"%s\" does not begin with a lower-case n, s, e or w",
-                quoted(io.take()));
+                quoted(io.take()).s);
       rotation(static_cast<char>(c));
     }
     io.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6

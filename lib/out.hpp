@@ -51,6 +51,10 @@ struct out {
   bool held = false;             // whether an answer is held back,
   unsigned due = 0;              // and which
 
+  out() = default; // one writer a loop, which is not copied
+  out(const out &) = delete;
+  out &operator=(const out &) = delete;
+
   void outc(char c) {
     if (o > lim)
       o = ohand(o);

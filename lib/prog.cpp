@@ -56,6 +56,11 @@ void vfail(int64_t line, int64_t item, const char *fmt, va_list ap) {
   exit(1);
 }
 
+void misuse(const char *what) {
+  fprintf(stderr, "%s: internal error: %s\n", progname(), what);
+  abort();
+}
+
 bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
                bool zero) {
   const size_t big = size_t(1) << 21, limit = SIZE_MAX / 2 / size;

@@ -18,6 +18,10 @@ void setup(int argc, char **argv, const char *name, const char *word,
 [[noreturn]] void vfail(int64_t line, int64_t item, const char *fmt,
                         va_list ap);
 
+// Stops on a call that breaks a function's contract, a fault of the program
+// and not of its input: "NAME: internal error: WHAT", and abort().
+[[noreturn]] void misuse(const char *what);
+
 // Gives p, of `room` entries of `size` bytes, room for entry k: twice its
 // room or more, but `most` where that is above k; the entries are kept, new
 // ones zeroed where `zero`. Aligned to 64 bytes, or from 2 MiB on to huge

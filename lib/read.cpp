@@ -14,6 +14,7 @@ struct input {
   chunk c;            // the chunk last read, classified
   int64_t base = 1;   // the line of c's first byte
   bool ended = false; // read() gave 0 (a terminal may give more after)
+  bool claimed = false; // by a reader
   input() {
     c.p[0] = ' ';
     c.ws[0] = ~0ULL;
@@ -24,6 +25,13 @@ struct input {
 } // namespace
 
 chunk *inchunk() { return &in.c; }
+
+chunk *claimchunk() {
+  if (in.claimed)
+    misuse("a second reader of standard input");
+  in.claimed = true;
+  return &in.c;
+}
 
 size_t readchunk() {
   chunk &c = in.c;
@@ -68,14 +76,15 @@ void keep(token &t, const unsigned char *s, size_t n) {
   t.n += n;
 }
 
-const char *quoted(const token &t) {
-  static char s[sizeof t.p * 4 + 4];
+quote quoted(const token &t) {
+  quote q;
+  char *s = q.s;
   size_t k = 0;
   for (size_t i = 0; i < t.n && i < sizeof t.p; i++) {
     int c = t.p[i];
     bool asis = c >= ' ' && c <= '~' && c != '"' && c != '\\';
-    k += snprintf(s + k, sizeof s - k, asis ? "%c" : "\\x%02x", c);
+    k += snprintf(s + k, sizeof q.s - k, asis ? "%c" : "\\x%02x", c);
   }
-  snprintf(s + k, sizeof s - k, "%s", t.n > sizeof t.p ? "..." : "");
-  return s;
+  snprintf(s + k, sizeof q.s - k, "%s", t.n > sizeof t.p ? "..." : "");
+  return q;
 }

@@ -34,6 +34,9 @@ const size_t readable = 32;
 static_assert(readable <= chunk::pad, "the padding holds a load");
 
 chunk *inchunk(); // the one chunk, empty before the first read
+// The chunk for the one reader of standard input: a second reader stops the
+// program, as two would share the chunk and each lose what the other read.
+chunk *claimchunk();
 // Reads the next chunk and returns its blocks, for the caller to classify. A
 // failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
@@ -41,15 +44,23 @@ int64_t lineat(size_t i); // the line of byte i of the chunk
 
 // A token kept whole across chunks: its first bytes, length, count of digits
 // and their value (which stops beyond any bound); keep() adds n bytes at s.
+// The reader's own, which is not copied.
 struct token {
-  unsigned char p[24];
-  size_t n, digits;
-  unsigned long long val;
+  unsigned char p[24] = {};
+  size_t n = 0, digits = 0;
+  unsigned long long val = 0;
+  token() = default;
+  token(const token &) = delete;
+  token &operator=(const token &) = delete;
 };
 void keep(token &t, const unsigned char *s, size_t n);
 
-// t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut.
-const char *quoted(const token &t);
+// t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut. A
+// value, so that two in one argument list are each their own.
+struct quote {
+  char s[sizeof token::p * 4 + 4];
+};
+quote quoted(const token &t);
 
 enum class numread { got, notnum, range }; // a token as a number, or why not
 
@@ -195,7 +206,7 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 // (of the marked byte, fixed when the chunk goes) and diagnostics.
 class reader : public out {
 protected:
-  chunk *const c = inchunk();
+  chunk *const c = claimchunk();
   size_t at = 0;        // the next byte, or the token's first
   size_t mark = 0;      // the first byte of the token or line, while
   bool inside = false;  // it lies in chunk c;
@@ -290,6 +301,10 @@ class tokens : public reader {
   // digits within the chunk are read at once; any other token is taken whole
   // and read as strtonum(3) reads one: digits, after a sign where T has one.
   template <class T> numread num(T lo, T hi, T *v) {
+    static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
+    if (static_cast<long long>(hi) < 0 || lo > hi) // cast to unsigned, a
+      // negative hi would take any digits
+      misuse("num() takes bounds lo <= hi with hi >= 0");
     size_t e = end();
     unsigned long long x;
     // Digits are never below 0: where lo <= 0, only the compare with hi stays.
@@ -333,7 +348,7 @@ public:
   unsigned char first() const { return c->p[at]; } // the first byte
 
   // Reads the whole token, across chunks, and hands it out; once taken
-  // (`at` past it), again without reading.
+  // (`at` past it), the same token again without reading.
   const token &take() {
     token &t = kept;
     if (space(c->p[at]))
@@ -358,9 +373,9 @@ public:
     if (r == numread::notnum)
       fail(item, "expected a %s from %lld to %lld, found \"%s\"", what,
            static_cast<long long>(lo), static_cast<long long>(hi),
-           quoted(take()));
+           quoted(take()).s);
     if (r != numread::got)
-      fail(item, "\"%s\" is not a %s from %lld to %lld", quoted(take()), what,
+      fail(item, "\"%s\" is not a %s from %lld to %lld", quoted(take()).s, what,
            static_cast<long long>(lo), static_cast<long long>(hi));
     return v;
   }
@@ -373,10 +388,10 @@ public:
     numread r = num(INT_MIN, INT_MAX, v);
     if (r == numread::notnum)
       fail(item, "expected an integer as the %s, found \"%s\"", field,
-           quoted(take()));
+           quoted(take()).s);
     if (r != numread::got)
       fail(item, "the %s \"%s\" is not a number from %d to %d", field,
-           quoted(take()), INT_MIN, INT_MAX);
+           quoted(take()).s, INT_MIN, INT_MAX);
     return true;
   }
 };

@@ -41,23 +41,26 @@ int sumdig(int v) {
   return sum;
 }
 
-// The digit of a letter sum v below 1024: v replaced by sumdig(v) while it
+// The most that lettersum() gives: `readable` letters, each at most z's 26.
+const int mostsum = readable * 26;
+
+// The digit of a letter sum v up to mostsum: v replaced by sumdig(v) while it
 // is greater than 9. Worked out once for each v, since every name needs one.
 int digit(int v) {
-  static unsigned char memo[1024]; // the digit plus 1, once known
-  if (!memo[v]) {
+  static unsigned char known[mostsum + 1]; // the digit plus 1, once known
+  if (!known[v]) {
     int d = v;
     while (d > 9)
       d = sumdig(d);
-    memo[v] = static_cast<unsigned char>(d + 1);
+    known[v] = static_cast<unsigned char>(d + 1);
   }
-  return memo[v] - 1;
+  return known[v] - 1;
 }
 
 // The letter sum of n bytes (at most `readable`) at s, which are the
 // reader's: convert() lower-cases and sums a copy of `readable` bytes in
 // which the bytes past the n are zero: loops of a fixed length, which vectorise
-// without a branch on n. The sum is at most 32 * 26 = 832.
+// without a branch on n. The sum is at most mostsum.
 int lettersum(const unsigned char *s, size_t n) {
   unsigned char c[readable];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
@@ -101,8 +104,9 @@ __attribute__((always_inline)) inline int name(lines &io) {
 
 // The answer lines for the values x and y (0 to 9), each formatted once
 // before the first pair is read; a line's length is kept in its last byte,
-// so that it is copied at once.
-char memo[10][10][16];
+// so that outl() copies it at once.
+char memo[10][10][outlreach];
+const size_t longest = outlreach - 1; // a line, its zero byte included
 
 void answers() {
   for (int x = 0; x < 10; x++)
@@ -112,8 +116,9 @@ void answers() {
       // it: its sign is the processor's (clear on ARM), and other C
       // libraries spell it otherwise (Windows': "nan", "-nan(ind)").
       char *m = memo[x][y];
-      m[15] = char(x == 0 && y == 0 ? snprintf(m, 15, "-nan %%\n")
-                                    : snprintf(m, 15, "%.2f %%\n", q * 100));
+      m[longest] =
+          char(x == 0 && y == 0 ? snprintf(m, longest, "-nan %%\n")
+                                : snprintf(m, longest, "%.2f %%\n", q * 100));
     }
 }
 
@@ -124,7 +129,7 @@ int loop() {
   lines io;
   int x, y;
   while ((x = name(io)) >= 0 && (y = name(io)) >= 0)
-    io.outl(memo[x][y], size_t(memo[x][y][15]));
+    io.outl(memo[x][y], size_t(memo[x][y][longest]));
   return io.finish();
 }
 
