@@ -5,35 +5,54 @@
 #endif
 
 const char *const levelname[level::count] = {
+#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) #name,
 #include "levels.def"
+#undef SET_ROW
 #undef LEVEL_ROW
 };
 
 // From cpuid, not __builtin_cpu_supports(), which links libgcc_s and slows
-// the start, in few questions (each can cost microseconds in a virtual
-// machine). AVX2 needs the system to save the SSE and AVX state (xgetbv), and
-// AVX-512 its own state as well.
-int cpulevel() {
+// the start, each leaf asked once (each can cost microseconds in a virtual
+// machine).
+uint32_t cpusets() {
+  uint32_t have = 0;
 #if defined(__x86_64__)
-  unsigned top, a, b, c, d;
-  __cpuid(0, top, b, c, d);
-  __cpuid(1, a, b, c, d);
-  if (!(c & bit_SSE4_2) || !(c & bit_POPCNT))
-    return level::plain;
-  if (top < 7 || !(c & bit_OSXSAVE))
-    return level::sse4;
-  unsigned lo, hi;
-  __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
-  unsigned long long xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
-  __cpuid_count(7, 0, a, b, c, d);
-  bool ymm = (xcr0 & 0x6) == 0x6 && (b & bit_AVX2) && (b & bit_BMI) &&
-             (b & bit_BMI2); // which have come with lzcnt since the first
-  if (ymm && (xcr0 & 0xe6) == 0xe6 && (b & bit_AVX512F) && (b & bit_AVX512BW) &&
-      (b & bit_AVX512VL))
-    return level::avx512;
-  return ymm ? level::avx2 : level::sse4;
-#else
-  return level::plain;
+  struct {
+    unsigned leaf, r[4];
+  } asked[level::nsets];
+  int n = 1;
+  unsigned *one = asked[0].r;
+  asked[0].leaf = 1;
+  __cpuid(1, one[0], one[1], one[2], one[3]);
+  unsigned long long xcr0 = 0;
+  if (one[level::ecx] & bit_OSXSAVE) {
+    unsigned lo, hi;
+    __asm__("xgetbv" : "=a"(lo), "=d"(hi) : "c"(0));
+    xcr0 = lo | static_cast<unsigned long long>(hi) << 32;
+  }
+  for (int k = 0; k < level::nsets; k++) {
+    const level::set &s = level::sets[k];
+    int i = 0;
+    while (i < n && asked[i].leaf != s.leaf)
+      i++;
+    if (i == n) {
+      unsigned *r = asked[n].r;
+      asked[n++].leaf = s.leaf;
+      if (!__get_cpuid_count(s.leaf, 0, &r[0], &r[1], &r[2], &r[3]))
+        r[0] = r[1] = r[2] = r[3] = 0; // a leaf beyond the processor's
+    }
+    if ((asked[i].r[s.r] >> s.bit & 1) && (xcr0 & s.xcr0) == s.xcr0)
+      have |= 1u << k;
+  }
 #endif
+  return have;
+}
+
+int cpulevel() {
+  const uint32_t have = cpusets();
+  int l = level::count - 1;
+  while (l > 0 && (level::uses[l] & ~have))
+    l--;
+  return l;
 }

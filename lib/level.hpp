@@ -1,33 +1,97 @@
-// The levels of the vector unit, and how a program is built once for each
-// level of levels.def (CMakeLists.txt), with LEVEL (its number), LEVEL_NS
-// (its name) and LEVEL_FLAGS (its instruction sets): what lies between
-// LEVEL_BEGIN and LEVEL_END lands in namespace LEVEL_NS, built for the level.
-// No mark to forget, no level's inline copy stands in for another's, and no
-// system header is built for a wider unit, as all come before a region. Data
-// in a region is each level's own.
+// The levels of the vector unit, from levels.def, and how a program is built
+// once for each level (CMakeLists.txt), with LEVEL (its number), LEVEL_NS (its
+// name) and LEVEL_FLAGS (its instruction sets): what lies between LEVEL_BEGIN
+// and LEVEL_END lands in namespace LEVEL_NS, built for the level. No mark to
+// forget, no level's inline copy stands in for another's, and no header is
+// built for a wider unit: all come before the first region, and one opened
+// inside a region is a build error. Data in a region is each level's own.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace level {
 enum {
+#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) name,
 #include "levels.def"
+#undef SET_ROW
 #undef LEVEL_ROW
   count
 };
+
+// An instruction set, and where CPUID reports it (see levels.def).
+enum reg { eax, ebx, ecx, edx };
+struct set {
+  const char *flag;
+  unsigned leaf;
+  reg r;
+  unsigned bit, xcr0;
+};
+inline constexpr set sets[] = {
+#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)                      \
+  {flag, leaf, reg, bit, xcr0},
+#define LEVEL_ROW(name, flags)
+#include "levels.def"
+#undef SET_ROW
+#undef LEVEL_ROW
+};
+constexpr int nsets = sizeof sets / sizeof *sets;
+static_assert(nsets <= 32, "a level's sets are the bits of a word");
+
+// The sets named in `flags`, "a,b,...", as a bit each; a name that no row of
+// sets has is no constant, which stops the build.
+constexpr uint32_t mask(const char *flags) {
+  uint32_t m = 0;
+  while (*flags) {
+    size_t n = 0;
+    while (flags[n] && flags[n] != ',')
+      n++;
+    int k = 0;
+    for (; k < nsets; k++) {
+      size_t i = 0;
+      while (i < n && sets[k].flag[i] == flags[i])
+        i++;
+      if (i == n && !sets[k].flag[n])
+        break;
+    }
+    if (k == nsets)
+      throw "levels.def: a level names a set that no SET_ROW detects";
+    m |= 1u << k;
+    flags += n + (flags[n] == ',');
+  }
+  return m;
+}
+
+// The sets that the code of each level is built for.
+inline constexpr uint32_t uses[count] = {
+#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
+#define LEVEL_ROW(name, flags) mask(flags),
+#include "levels.def"
+#undef SET_ROW
+#undef LEVEL_ROW
+};
+constexpr bool nested() {
+  for (int l = 1; l < count; l++)
+    if (uses[l - 1] & ~uses[l])
+      return false;
+  return true;
+}
+static_assert(nested(), "levels.def: each level holds the sets of the one below");
 } // namespace level
 
 extern const char *const levelname[level::count]; // for tests and bench
-int cpulevel(); // the widest level that this processor runs
+uint32_t cpusets(); // the sets that this processor and system run, as mask()
+int cpulevel();     // the widest level whose sets it runs
+// The level that main() runs, of the first `built` (lib/pick.cpp): the widest
+// that the processor runs, or in a test-only build the one it is forced to.
+int picklevel(int built);
 
 #ifndef LEVEL
 #define LEVEL 0
 #define LEVEL_NS plain
-#endif
-#ifndef LEVELS // the program is built for the first LEVELS levels
-#define LEVELS 1
 #endif
 
 // clang-format off
@@ -42,7 +106,12 @@ int cpulevel(); // the widest level that this processor runs
 #define LEVEL_PUSH(f)
 #define LEVEL_POP
 #endif
-#define LEVEL_BEGIN LEVEL_PUSH(LEVEL_FLAGS) namespace LEVEL_NS {
+// Inside a region, `inregion` is the region's own: a header that opens a
+// region of its own there, included after LEVEL_BEGIN, stops the build.
+using inregion = std::false_type;
+#define LEVEL_BEGIN                                                            \
+  static_assert(!inregion::value, "a header included after LEVEL_BEGIN");    \
+  LEVEL_PUSH(LEVEL_FLAGS) namespace LEVEL_NS { using inregion = std::true_type;
 #define LEVEL_END } LEVEL_POP
 // clang-format on
 
@@ -52,21 +121,29 @@ constexpr int here = LEVEL;
 } // namespace LEVEL_NS
 
 // A program's loop at level L: LEVEL_LOOP(f), after its LEVEL_END, makes f
-// the loop of its level. main() calls run(): the loop of the widest level
-// built that the processor runs (in a test-only build, FORCE_LEVEL's).
+// the loop of its level. Each level's is declared here, from the table, as
+// the specialization that the unit of that level defines.
 template <int L> int levelloop();
+#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
+#define LEVEL_ROW(name, flags) template <> int levelloop<level::name>();
+#include "levels.def"
+#undef SET_ROW
+#undef LEVEL_ROW
 #define LEVEL_LOOP(f)                                                          \
   template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
 
-template <size_t... I> int run(int want, std::index_sequence<I...>) {
+// main()'s unit alone, built with LEVELS_BUILT (the count of levels that the
+// program is built for), has run(): the loop of the level that picklevel()
+// picks.
+#ifdef LEVELS_BUILT
+namespace {
+template <size_t... I> int runlevel(int l, std::index_sequence<I...>) {
   static int (*const loops[])() = {levelloop<int(I)>...};
-  return loops[want < LEVELS ? want : LEVELS - 1]();
+  return loops[l]();
 }
-
 inline int run() {
-#ifdef FORCE_LEVEL
-  return run(FORCE_LEVEL, std::make_index_sequence<LEVELS>());
-#else
-  return run(cpulevel(), std::make_index_sequence<LEVELS>());
-#endif
+  return runlevel(picklevel(LEVELS_BUILT),
+                  std::make_index_sequence<LEVELS_BUILT>());
 }
+} // namespace
+#endif

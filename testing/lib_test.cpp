@@ -2,10 +2,22 @@
 // runs: this file is built once per level, as the programs are.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
 #include <random>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "read.hpp"
+
+// What the readers and the writer hand out is theirs alone.
+static_assert(!std::is_copy_constructible_v<token> &&
+              !std::is_copy_assignable_v<token>);
+static_assert(!std::is_copy_constructible_v<LEVEL_NS::tokens> &&
+              !std::is_copy_constructible_v<LEVEL_NS::lines> &&
+              !std::is_copy_constructible_v<LEVEL_NS::out> &&
+              !std::is_copy_assignable_v<LEVEL_NS::out>);
 
 LEVEL_BEGIN
 namespace {
@@ -38,7 +50,8 @@ void checkdigits() {
         unsigned char s[16];
         for (size_t i = 0; i < 16; i++)
           s[i] = i < n ? static_cast<unsigned char>('0' + rnd() % 10)
-                       : static_cast<unsigned char>(around[rnd() % 23]);
+                       : static_cast<unsigned char>(
+                                     around[rnd() % around.size()]);
         s[at] = static_cast<unsigned char>(b);
         unsigned long long want, got = 0;
         const bool isnum = slow(s, n, &want);
@@ -56,6 +69,64 @@ void checkdigits() {
           }
         }
       }
+}
+
+// eight() and digits() on every string of 1 to 8 digits, against the value
+// counted up beside them.
+void checkalldigits() {
+  for (size_t n = 1; n <= 8; n++) {
+    unsigned char s[16];
+    memset(s, '0', sizeof s);
+    uint64_t bad = 0, end = 1;
+    for (size_t i = 0; i < n; i++)
+      end *= 10;
+    for (uint64_t v = 0; v < end; v++) {
+      bool ok = true;
+      unsigned long long w = 0;
+      bad += eight(s, n, &ok) != v || !ok;
+      bad += !digits(s, n, &w) || w != v;
+      for (size_t i = n; i-- > 0 && ++s[i] > '9';) // the next string
+        s[i] = '0';
+    }
+    ASSERT_EQ(bad, 0u) << "strings of " << n << " digits";
+  }
+}
+
+// decimals() of every 32-bit value, against the powers of ten.
+void checkdecimals() {
+  uint64_t from = 0, ten = 10;
+  for (int d = 1; d <= 10; d++, from = ten, ten *= 10) {
+    const uint64_t to = ten < 1ULL << 32 ? ten : 1ULL << 32;
+    uint64_t bad = 0;
+    for (uint64_t v = from; v < to; v++)
+      bad += decimals(static_cast<unsigned>(v)) != d;
+    ASSERT_EQ(bad, 0u) << "values of " << d << " digits";
+  }
+}
+
+// outu(), with and without a byte after, against snprintf: every power of
+// ten and its neighbours, the ends, and millions of random values.
+void checkoutu() {
+  std::vector<unsigned> vs = {0, 1, UINT_MAX - 1, UINT_MAX};
+  for (uint64_t t = 10; t < 1ULL << 32; t *= 10)
+    for (uint64_t v = t - 2; v <= t + 2; v++)
+      vs.push_back(static_cast<unsigned>(v));
+  std::mt19937 rnd(9);
+  for (int i = 0; i < 3000000; i++) { // every count of digits, as often
+    const auto v = static_cast<unsigned>(rnd());
+    vs.push_back(v >> rnd() % 32);
+  }
+  out w;
+  for (unsigned v : vs) {
+    char want[16];
+    snprintf(want, sizeof want, "%u", v);
+    char *start = w.o;
+    w.outu(v);
+    w.outu(v, '\n');
+    ASSERT_EQ(std::string(start, w.o), want + std::string(want) + "\n")
+        << "outu(" << v << ")";
+    w.o = start;
+  }
 }
 
 // A chunk of random bytes, white space, line feeds and zero bytes among
@@ -98,6 +169,9 @@ void checkchunk() {
 int check() {
   SCOPED_TRACE(std::string("level ") + levelname[here]);
   checkdigits();
+  checkalldigits();
+  checkdecimals();
+  checkoutu();
   checkchunk();
   return 0;
 }
@@ -107,12 +181,58 @@ LEVEL_END
 LEVEL_LOOP(check)
 
 #if LEVEL == 0
-// Each level's checks, from the plain level up to the processor's.
-template <size_t... I> void each(std::index_sequence<I...>) {
-  ((int(I) <= cpulevel() ? levelloop<int(I)>() : 0), ...);
+// Each level's checks, from the plain level up to the processor's; a level
+// above it is skipped, with the sets that the processor lacks.
+class Level : public testing::TestWithParam<int> {};
+
+TEST_P(Level, DigitsNumbersMasksAndLines) {
+  const int l = GetParam();
+  const uint32_t lacks = level::uses[l] & ~cpusets();
+  std::string names;
+  for (int k = 0; k < level::nsets; k++)
+    if (lacks >> k & 1)
+      names += std::string(" ") + level::sets[k].flag;
+  if (lacks)
+    GTEST_SKIP() << "this processor lacks" << names;
+  runlevel(l, std::make_index_sequence<LEVELS_BUILT>());
 }
 
-TEST(Lib, DigitsMasksAndLinesAtEveryLevel) {
-  each(std::make_index_sequence<LEVELS>());
+INSTANTIATE_TEST_SUITE_P(Lib, Level, testing::Range(0, LEVELS_BUILT),
+                         [](const testing::TestParamInfo<int> &i) {
+                           return std::string(levelname[i.param]);
+                         });
+
+// The reader's contracts, which hold on every level alike.
+TEST(Lib, OneReaderOfStandardInput) {
+  EXPECT_DEATH(
+      {
+        plain::tokens a;
+        plain::lines b;
+      },
+      "internal error: a second reader of standard input");
+}
+
+TEST(Lib, NumbersTakeBoundsThatTheyHold) {
+  EXPECT_DEATH(
+      {
+        plain::tokens io;
+        io.num(0, -1, 1, "number");
+      },
+      "internal error: num\\(\\) takes bounds");
+  EXPECT_DEATH(
+      {
+        plain::tokens io;
+        io.num(5, 4, 1, "number");
+      },
+      "internal error: num\\(\\) takes bounds");
+}
+
+TEST(Lib, TwoQuotedTokensInOneCall) {
+  token a, b;
+  keep(a, reinterpret_cast<const unsigned char *>("abc"), 3);
+  keep(b, reinterpret_cast<const unsigned char *>("x\"y\n"), 4);
+  char s[2 * sizeof(quote) + 2];
+  snprintf(s, sizeof s, "%s %s", quoted(a).s, quoted(b).s);
+  EXPECT_STREQ(s, "abc x\\x22y\\x0a");
 }
 #endif

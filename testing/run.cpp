@@ -452,8 +452,10 @@ builds(const std::string &prog) {
   const std::string name = prog.substr(prog.rfind('/') + 1);
   for (int l = level::plain; *LEVELDIR && l <= cpulevel(); l++) {
     std::string path = LEVELDIR "/" + name + "_" + levelname[l];
-    if (access(path.c_str(), X_OK) == 0)
-      v.emplace_back("level " + std::string(levelname[l]), path);
+    EXPECT_EQ(access(path.c_str(), X_OK), 0)
+        << path << ", the build forced to level " << levelname[l]
+        << ", is missing: build all targets";
+    v.emplace_back("level " + std::string(levelname[l]), path);
   }
   return v;
 }

@@ -127,9 +127,10 @@ std::vector<std::string> fuzz(const std::string &valid,
                               int runs);
 
 // The program at `prog`, then its test-only builds per level, one for each
-// level of its vector kernels that this processor runs, the plain loop
-// first: each {label, path}. There are none for a program without vector
-// kernels, or where the tests run a foreign build's programs (no LEVELDIR).
+// level that this processor runs, the plain loop first: each {label, path};
+// one missing fails the test. There are none where the tests run a foreign
+// build's programs without builds per level, or on a processor with the
+// plain level alone (no LEVELDIR).
 // The programs' vector kernels must agree on every level.
 std::vector<std::pair<std::string, std::string>>
 builds(const std::string &prog);
