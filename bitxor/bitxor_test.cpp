@@ -188,8 +188,8 @@ TEST(Bitxor, MatchesExclusiveOr) {
   for (int i = 0; i < 60000; i++) {
     unsigned a = number(), b = number();
     std::string zeros(rng() % 8 == 0 ? rng() % 4 : 0, '0');
-    in += zeros + std::to_string(a) + seps[rng() % 6] + std::to_string(b) +
-          seps[rng() % 6];
+    in += zeros + std::to_string(a) + seps[rng() % 6];
+    in += std::to_string(b) + seps[rng() % 6];
     want += std::to_string(a ^ b) + "\n";
   }
   Result r = run(PROGRAM, in);
@@ -261,11 +261,14 @@ TEST(Bitxor, LevelsAgree) {
       unsigned kind = rng() % 1000;
       if (faulty && kind == 0)
         in += bad[rng() % 8];
-      else if (kind < 5)
-        in += std::string(rng() % 5000, '0') + std::to_string(rng());
-      else
-        in += std::string(rng() % 8 == 0 ? rng() % 4 : 0, '0') +
-              std::to_string(rng() >> (rng() % 32));
+      else if (kind < 5) {
+        in += std::string(rng() % 5000, '0');
+        in += std::to_string(rng());
+      } else {
+        in += std::string(rng() % 8 == 0 ? rng() % 4 : 0, '0');
+        const auto v = static_cast<unsigned>(rng());
+        in += std::to_string(v >> (rng() % 32));
+      }
       in += gaps[rng() % 7];
     }
     if (i % 4 == 2)

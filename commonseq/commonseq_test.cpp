@@ -385,7 +385,10 @@ TEST(Commonseq, LongLinesMatchTable) {
       }
     return t;
   };
-  auto edge = [&] { return 64 * r.pick(16, 46) - 1 + r.pick(0, 2); };
+  auto edge = [&] {
+    const size_t blocks = r.pick(16, 46);
+    return 64 * blocks - 1 + r.pick(0, 2);
+  };
   std::string in, want;
   std::vector<std::string> about;
   for (int p = 0; p < 120; p++) {
@@ -553,9 +556,10 @@ TEST(Commonseq, SurvivesRandomAndMutatedInput) {
   std::vector<std::string> runs;
   for (int i = 0; i < 20; i++) {
     std::string in = valid;
-    for (int k = 0; k < 4; k++)
-      in.insert(rng() % (in.size() + 1), 1 + rng() % 40,
-                alphabet[rng() % alphabet.size()]);
+    for (int k = 0; k < 4; k++) {
+      const size_t where = rng() % (in.size() + 1), n = 1 + rng() % 40;
+      in.insert(where, n, alphabet[rng() % alphabet.size()]);
+    }
     runs.push_back(in);
   }
   check_robust(PROGRAM, valid, alphabet, runs);

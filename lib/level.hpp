@@ -79,7 +79,8 @@ constexpr bool nested() {
       return false;
   return true;
 }
-static_assert(nested(), "levels.def: each level holds the sets of the one below");
+static_assert(nested(),
+              "levels.def: each level holds the sets of the one below");
 } // namespace level
 
 extern const char *const levelname[level::count]; // for tests and bench

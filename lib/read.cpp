@@ -11,9 +11,9 @@ namespace {
 // Standard input. Before the first read, the chunk is empty after white space:
 // p[0] is ' ', where plainnext() stops, ws[0] all ones, the end words set.
 struct input {
-  chunk c;            // the chunk last read, classified
-  int64_t base = 1;   // the line of c's first byte
-  bool ended = false; // read() gave 0 (a terminal may give more after)
+  chunk c;              // the chunk last read, classified
+  int64_t base = 1;     // the line of c's first byte
+  bool ended = false;   // read() gave 0 (a terminal may give more after)
   bool claimed = false; // by a reader
   input() {
     c.p[0] = ' ';

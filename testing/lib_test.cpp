@@ -49,9 +49,9 @@ void checkdigits() {
       for (char b : around) {
         unsigned char s[16];
         for (size_t i = 0; i < 16; i++)
-          s[i] = i < n ? static_cast<unsigned char>('0' + rnd() % 10)
-                       : static_cast<unsigned char>(
-                                     around[rnd() % around.size()]);
+          s[i] =
+              i < n ? static_cast<unsigned char>('0' + rnd() % 10)
+                    : static_cast<unsigned char>(around[rnd() % around.size()]);
         s[at] = static_cast<unsigned char>(b);
         unsigned long long want, got = 0;
         const bool isnum = slow(s, n, &want);

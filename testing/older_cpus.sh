@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Runs the programs of a build for this x86-64 machine under qemu-user as
-# older x86-64 processors, whose narrower vector units make the programs pick
+# processors that lack instruction sets, which make the programs pick
 # narrower levels, and checks that each run writes, byte for byte, the output
-# and diagnostic and exits with the status of the run on this machine: no
-# instruction of a wider level leaks into the code that a narrower one runs
-# (an inline function, ours or the standard library's, compiled for a wider
-# unit and kept by the linker for every level).
+# and diagnostic and exits with the status of the run on this machine.
 #
 #   bash testing/older_cpus.sh SOURCEDIR BINDIR
 #
-# The processors: "max" without AVX-512 (the AVX2 level), Nehalem (SSE4.2,
-# no AVX: the SSE4 level) and core2duo (no SSE4.1 or SSE4.2: the plain loops).
+# First "max" less each set of lib/levels.def in turn (qemu's name of each is
+# in its row): a processor that lacks one set alone, as a hypervisor may show
+# one, must not run a level that uses it. A probe built from lib/level.cpp
+# shows that each such processor lacks that set; a set that
+# "max" itself lacks (qemu 7.2 emulates no AVX-512) is named as untested.
+# Then whole models: "max" without AVX-512 (the AVX2 level), Nehalem (SSE4.2,
+# no AVX: the SSE4 level) and core2duo (no SSE4.1 or SSE4.2: the plain
+# loops), so that no instruction of a wider level leaks into the code that a
+# narrower one runs (an inline function, ours or the standard library's,
+# compiled for a wider unit and kept by the linker for every level).
 # qemu-x86_64 refuses an instruction that the processor it plays lacks, with
 # SIGILL: Debian 12's (7.2) ends a program with status 132 on an AVX2
 # instruction under -cpu Nehalem, on SSE4.2's crc32 under -cpu core2duo, and
@@ -50,6 +55,17 @@ int main(int argc, char **) {
 }
 PROBE
 g++ -O1 -o "$tmp/probe" "$tmp/probe.cpp"
+cat >"$tmp/sets.cpp" <<'SETS'
+#include <cstdio>
+#include "level.hpp"
+int main() { // each set of levels.def that the processor runs, one a line
+  for (int k = 0; k < level::nsets; k++)
+    if (cpusets() >> k & 1)
+      puts(level::sets[k].flag);
+}
+SETS
+g++ -O1 -std=c++17 -I"$src/lib" -o "$tmp/sets" "$tmp/sets.cpp" \
+  "$src/lib/level.cpp"
 g++ -O2 -std=c++17 -o "$tmp/random_cases" "$src/testing/random_cases.cpp"
 for c in $cpus; do
   cpu=${c%:*} args=$(seq ${c#*:})
@@ -61,6 +77,31 @@ for c in $cpus; do
   [ $s = 132 ] || fail "qemu-x86_64 -cpu $cpu runs the instruction that it" \
     "lacks, with status $s: this test would prove nothing"
 done
+
+# Each set, by its target name and qemu's, from levels.def.
+all=$(sed -n 's/^SET_ROW("\([^"]*\)".*"\([^"]*\)")$/\1:\2/p' \
+  "$src/lib/levels.def")
+[ -n "$all" ] || fail "no SET_ROW read from lib/levels.def"
+qemu-x86_64 -cpu max "$tmp/sets" >"$tmp/max.sets"
+less="" untested=""
+for row in $all; do
+  set=${row%%:*} q=${row#*:}
+  if ! grep -qx "$set" "$tmp/max.sets"; then
+    untested="$untested $set"
+    continue
+  fi
+  qemu-x86_64 -cpu "max,-$q" "$tmp/sets" >"$tmp/has.sets"
+  if grep -qx "$set" "$tmp/has.sets"; then
+    fail "qemu-x86_64 -cpu max,-$q still shows $set: qemu's name in" \
+      "lib/levels.def is not that set's"
+  fi
+  less="$less max,-$q"
+done
+[ -z "$untested" ] ||
+  echo "older processors: untested:$untested: qemu-x86_64 -cpu max" \
+    "($(qemu-x86_64 --version | head -n 1)) does not offer them, so that no" \
+    "processor here lacks one of them alone"
+cpus="${less# } ${cpus//:[0-9]/}"
 
 start=$SECONDS runs=0
 for p in $(programs "$src"); do
@@ -93,4 +134,4 @@ for p in $(programs "$src"); do
   done
 done
 echo "older processors: $runs runs of the programs under qemu-x86_64 -cpu" \
-  "${cpus//:[0-9]/}, each as on this machine, in $((SECONDS - start)) s"
+  "$cpus, each as on this machine, in $((SECONDS - start)) s"

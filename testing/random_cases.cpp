@@ -46,6 +46,12 @@ std::string num(long v, bool signs) {
   return s;
 }
 
+// A number, then the white space after it, drawn in that order.
+std::string numgap(long v, bool signs) {
+  std::string s = num(v, signs);
+  return s + gap();
+}
+
 // n bytes drawn from `from`.
 std::string draw(size_t n, const std::string &from) {
   std::string s(n, ' ');
@@ -86,14 +92,15 @@ std::string fracrank(bool bad) {
   long r = pick(0, 10) ? pick(1, most > 0 ? most : 1) : pick(-3, 0);
   if (b <= 0 && r > 0)
     r = 0;
-  return num(b, true) + gap() + num(r, true) + gap();
+  std::string s = numgap(b, true);
+  return s + numgap(r, true);
 }
 
 std::string treekids(bool bad) {
   long n = pick(0, 30) ? pick(1, 12) : pick(-3, 300);
   if (bad)
     return "3 1 2 3 1 4 3" + gap();
-  std::string s = num(n, true) + gap();
+  std::string s = numgap(n, true);
   if (n <= 0)
     return s;
   // A random tree whose node k hangs below one of the nodes before it; each
@@ -118,7 +125,7 @@ std::string treekids(bool bad) {
   }
   for (const auto *order : {&bfs, &pre})
     for (long k : *order)
-      s += num(label[size_t(k)], true) + gap();
+      s += numgap(label[size_t(k)], true);
   return s;
 }
 
@@ -157,7 +164,7 @@ std::string bitxor(bool bad) {
   std::string s;
   for (int k = 0; k < 2; k++) {
     long v = pick(0, 2) ? pick(0, 4294967295L) : pick(0, 1000);
-    s += num(v, false) + gap();
+    s += numgap(v, false);
   }
   return s;
 }
@@ -168,7 +175,7 @@ std::string dieroll(bool bad) {
   long n = pick(0, 30) ? pick(1, 9) : pick(-3, 80);
   if (n == 0) // which would end the input
     n = -1;
-  std::string s = num(n, true) + gap();
+  std::string s = numgap(n, true);
   for (long k = 0; k < n; k++) {
     std::string w(1, "nsew"[pick(0, 3)]);
     w += draw(size_t(pick(0, 20) ? pick(0, 8) : pick(0, 200)),

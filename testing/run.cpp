@@ -421,8 +421,8 @@ std::vector<std::string> fuzz(const std::string &valid,
       for (int k = 0; k < 3; k++) {
         if (!in.empty())
           in.erase(rng() % in.size(), 1);
-        in.insert(rng() % (in.size() + 1), 1,
-                  alphabet[rng() % alphabet.size()]);
+        const size_t where = rng() % (in.size() + 1);
+        in.insert(where, 1, alphabet[rng() % alphabet.size()]);
       }
     } else {
       in.resize(rng() % 64);

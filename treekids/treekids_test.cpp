@@ -560,8 +560,10 @@ TEST(Treekids, LevelsAgree) {
       int root;
       Kids kids = tree(n, int(rng() % 6), rng, root);
       std::vector<int> orders[2] = {bfsof(kids, root), preof(kids, root)};
-      if (faulty && rng() % 40 == 0) // orders of no tree, or a label twice
-        std::swap(orders[1][rng() % n], orders[1][rng() % n]);
+      if (faulty && rng() % 40 == 0) { // orders of no tree, or a label twice
+        const size_t a = rng() % n, b = rng() % n;
+        std::swap(orders[1][a], orders[1][b]);
+      }
       if (faulty && n > 1 && rng() % 40 == 0)
         orders[0][1] = orders[0][0];
       in += (rng() % 10 == 0 ? "+00" : "") + std::to_string(n);
