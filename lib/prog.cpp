@@ -48,10 +48,13 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   exit(2);
 }
 
-void vfail(int64_t line, int64_t item, const char *fmt, va_list ap) {
+void failure::say(const char *fmt, ...) const {
   fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", progname(), line,
           word, item);
+  va_list ap;
+  va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);
+  va_end(ap);
   fputc('\n', stderr);
   exit(1);
 }

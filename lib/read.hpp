@@ -1,11 +1,10 @@
 // The one reader of standard input, as tokens or lines, 64 KiB at a time. A
 // vector level sorts the bytes into bit masks, so that the next token or line
 // end is one bit scan away; the plain level goes over the bytes. A loop's
-// reader is a local object, where its answers go too (out.hpp).
+// reader is a local object, beside its writer (out.hpp).
 #pragma once
 
 #include <climits>
-#include <cstdarg>
 #include <cstring>
 
 #include "level.hpp"
@@ -15,6 +14,19 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+
+// A token kept whole across chunks: its first bytes, length, count of digits
+// and their value (which stops beyond any bound); keep() adds n bytes at s.
+// The chunk's own (take() fills it), which is not copied.
+struct token {
+  unsigned char p[24] = {};
+  size_t n = 0, digits = 0;
+  unsigned long long val = 0;
+  token() = default;
+  token(const token &) = delete;
+  token &operator=(const token &) = delete;
+};
+void keep(token &t, const unsigned char *s, size_t n);
 
 // The chunk last read: bytes [0, n) of p, then `pad` of ' '. Word k + 1 of ws
 // (white space), nl and nul masks block k of 64 bytes, on vector levels; word
@@ -27,6 +39,7 @@ struct chunk {
   size_t blocks;               // (n + 63) / 64
   uint32_t cum[most / 64 + 1]; // line feeds before block k, and in all
   uint64_t ws[words], nl[words], nul[words];
+  token kept; // the token last taken whole
 };
 
 // The bytes that may be loaded from any byte of the chunk, or of a piece.
@@ -41,19 +54,6 @@ chunk *claimchunk();
 // failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
 int64_t lineat(size_t i); // the line of byte i of the chunk
-
-// A token kept whole across chunks: its first bytes, length, count of digits
-// and their value (which stops beyond any bound); keep() adds n bytes at s.
-// The reader's own, which is not copied.
-struct token {
-  unsigned char p[24] = {};
-  size_t n = 0, digits = 0;
-  unsigned long long val = 0;
-  token() = default;
-  token(const token &) = delete;
-  token &operator=(const token &) = delete;
-};
-void keep(token &t, const unsigned char *s, size_t n);
 
 // t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut. A
 // value, so that two in one argument list are each their own.
@@ -202,9 +202,11 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
-// What the token and line readers share: the chunk, reading on, line numbers
-// (of the marked byte, fixed when the chunk goes) and diagnostics.
-class reader : public out {
+// What the token and line readers share: the chunk, reading on, and the line
+// of the marked byte (fixed when the chunk goes). One a loop, not copied: a
+// local of the loop, beside its writer, so that both stay in registers. A
+// call that may read on takes the writer, whose answers go out before a wait.
+class reader {
 protected:
   chunk *const c = claimchunk();
   size_t at = 0;        // the next byte, or the token's first
@@ -213,37 +215,39 @@ protected:
   int64_t markline = 1; // else its line (1 before the first)
 
   // Reads on from byte 0 of the next chunk; false at the end of the input.
-  bool refill() {
+  bool refill(out &w) {
     if (inside) {
       markline = lineat(mark);
       inside = false;
     }
-    flush(); // the answers made so far reach the kernel before a wait
+    w.flush();
     classify(c, readchunk());
     at = 0;
     return c->n > 0;
   }
 
 public:
-  // Stops on input that cannot be answered, case `item`, on the line of the
-  // token or line last begun, the answers so far written first (prog.hpp).
-  [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
-  fail(int64_t item, const char *fmt, ...) {
-    flush();
-    va_list ap;
-    va_start(ap, fmt);
-    vfail(inside ? lineat(mark) : markline, item, fmt, ap);
-  }
+  reader() = default;
+  reader(const reader &) = delete;
+  reader &operator=(const reader &) = delete;
+  int64_t line() const { return inside ? lineat(mark) : markline; }
 };
+
+// Writes the answers in w and makes the diagnostic of case `item` on the
+// line of the token or line that r began last: fail(w, r, item).say(...).
+// Inline: a call would take the two objects' addresses, which keeps them in
+// memory through the whole loop.
+__attribute__((always_inline)) inline failure fail(out &w, const reader &r,
+                                                   int64_t item) {
+  w.flush();
+  return {r.line(), item};
+}
 
 // Standard input as white-space separated tokens.
 class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  // What take() hands out; here, the reader lives in memory (on AMD Zen 5
-  // dieroll took 1.24 times as long with it in registers, the token apart).
-  token kept{};
 
   // Token starts in block k: not white space, after white space.
   uint64_t starts(size_t k) const {
@@ -260,7 +264,7 @@ class tokens : public reader {
     }
   }
 
-  bool plainnext() {
+  bool plainnext(out &w) {
     size_t p = from;
     while (!space(c->p[p])) // the rest of the last token: the padding stops it
       p++;
@@ -269,7 +273,7 @@ class tokens : public reader {
         p++;
       if (p < c->n)
         break;
-      if (!refill())
+      if (!refill(w))
         return false;
       p = 0;
       if (!c->ws[0]) // the last chunk ended inside a token, which goes on
@@ -300,7 +304,7 @@ class tokens : public reader {
   // The token as a number from lo to hi: got and *v, or why not. 1 to 16
   // digits within the chunk are read at once; any other token is taken whole
   // and read as strtonum(3) reads one: digits, after a sign where T has one.
-  template <class T> numread num(T lo, T hi, T *v) {
+  template <class T> numread num(out &w, T lo, T hi, T *v) {
     static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
     if (static_cast<long long>(hi) < 0 || lo > hi) // cast to unsigned, a
       // negative hi would take any digits
@@ -314,7 +318,7 @@ class tokens : public reader {
       *v = static_cast<T>(x);
       return numread::got;
     }
-    const token &t = take(); // its value stops beyond 2^40, outside any bound
+    const token &t = take(w); // its value stops beyond 2^40, outside any bound
     bool sign = static_cast<T>(-1) < 0 && (t.p[0] == '-' || t.p[0] == '+');
     if (t.digits == 0 || t.digits + sign != t.n)
       return numread::notnum;
@@ -328,13 +332,13 @@ class tokens : public reader {
 public:
   // Goes to the next token; false at the end of the input. The step is taking
   // the lowest bit of `pend`, which overlaps the work on the last one.
-  bool next() {
+  bool next(out &w) {
     if constexpr (here == level::plain)
-      return plainnext();
+      return plainnext(w);
     while (!pend) {
       if (++blk < c->blocks)
         pend = starts(blk);
-      else if (refill())
+      else if (refill(w))
         seek(0);
       else
         return false;
@@ -347,10 +351,10 @@ public:
 
   unsigned char first() const { return c->p[at]; } // the first byte
 
-  // Reads the whole token, across chunks, and hands it out; once taken
-  // (`at` past it), the same token again without reading.
-  const token &take() {
-    token &t = kept;
+  // Reads the whole token, across chunks, into the chunk's `kept` and hands
+  // it out; once taken (`at` past it), the same token again without reading.
+  const token &take(out &w) {
+    token &t = c->kept;
     if (space(c->p[at]))
       return t;
     t.n = t.digits = 0;
@@ -359,7 +363,7 @@ public:
       size_t e = end();
       keep(t, c->p + at, e - at);
       at = e;
-      if (e < c->n || !refill())
+      if (e < c->n || !refill(w))
         break;
     }
     seek(at);
@@ -367,31 +371,35 @@ public:
   }
 
   // The token as a number from lo to hi, the `what` of case `item`, or a stop.
-  template <class T> T num(T lo, T hi, int64_t item, const char *what) {
+  template <class T> T num(out &w, T lo, T hi, int64_t item, const char *what) {
     T v;
-    numread r = num(lo, hi, &v);
+    numread r = num(w, lo, hi, &v);
     if (r == numread::notnum)
-      fail(item, "expected a %s from %lld to %lld, found \"%s\"", what,
-           static_cast<long long>(lo), static_cast<long long>(hi),
-           quoted(take()).s);
+      fail(w, *this, item)
+          .say("expected a %s from %lld to %lld, found \"%s\"", what,
+               static_cast<long long>(lo), static_cast<long long>(hi),
+               quoted(take(w)).s);
     if (r != numread::got)
-      fail(item, "\"%s\" is not a %s from %lld to %lld", quoted(take()).s, what,
-           static_cast<long long>(lo), static_cast<long long>(hi));
+      fail(w, *this, item)
+          .say("\"%s\" is not a %s from %lld to %lld", quoted(take(w)).s, what,
+               static_cast<long long>(lo), static_cast<long long>(hi));
     return v;
   }
 
   // The next token as an int, the `field` of case `item`, or a stop; false at
   // the end of the input.
-  bool nextint(int64_t item, int *v, const char *field) {
-    if (!next())
+  bool nextint(out &w, int64_t item, int *v, const char *field) {
+    if (!next(w))
       return false;
-    numread r = num(INT_MIN, INT_MAX, v);
+    numread r = num(w, INT_MIN, INT_MAX, v);
     if (r == numread::notnum)
-      fail(item, "expected an integer as the %s, found \"%s\"", field,
-           quoted(take()).s);
+      fail(w, *this, item)
+          .say("expected an integer as the %s, found \"%s\"", field,
+               quoted(take(w)).s);
     if (r != numread::got)
-      fail(item, "the %s \"%s\" is not a number from %d to %d", field,
-           quoted(take()).s, INT_MIN, INT_MAX);
+      fail(w, *this, item)
+          .say("the %s \"%s\" is not a number from %d to %d", field,
+               quoted(take(w)).s, INT_MIN, INT_MAX);
     return true;
   }
 };
@@ -414,10 +422,10 @@ class lines : public reader {
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
 
   // Whether the input has ended, reading on at the end of the chunk.
-  bool ended() {
+  bool ended(out &w) {
     if (at < c->n)
       return false;
-    if (!refill())
+    if (!refill(w))
       return true;
     lblk = 0;
     if constexpr (here != level::plain)
@@ -449,8 +457,8 @@ class lines : public reader {
 
 public:
   // Begins a line; false when no byte is left.
-  bool open() {
-    if (ended())
+  bool open(out &w) {
+    if (ended(w))
       return false;
     mark = at;
     inside = true;
@@ -458,8 +466,8 @@ public:
   }
 
   // The next piece of the line.
-  piece next() {
-    if (ended())
+  piece next(out &w) {
+    if (ended(w))
       return {c->p, 0, ending::ended};
     size_t e = lineend();
     piece s{c->p + at, e - at, ending::cut};
@@ -472,9 +480,9 @@ public:
   }
 
   // Passes the rest of the line, up to its line feed or the input's end.
-  void skip() {
-    for (ending e = next().end; e == ending::cut || e == ending::zerobyte;)
-      e = next().end;
+  void skip(out &w) {
+    for (ending e = next(w).end; e == ending::cut || e == ending::zerobyte;)
+      e = next(w).end;
   }
 };
 
