@@ -34,16 +34,6 @@ inline constexpr digitquads quads;
 
 LEVEL_BEGIN
 
-// The number of decimal digits of v, from its binary digits: 1233 / 4096 is
-// just above log10(2), which gives the count or one more.
-inline int decimals(unsigned v) {
-  static constexpr unsigned ten[10] = {0,         10,        100,     1000,
-                                       10000,     100000,    1000000, 10000000,
-                                       100000000, 1000000000};
-  int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
-  return t + (v >= ten[t]);
-}
-
 // Where a loop writes its answers, its position in a register.
 struct out {
   char *o = oblock();            // the next free byte of the block
@@ -72,7 +62,8 @@ struct out {
   }
 
   // v in decimal, then `end` unless 0, with no loop: the last eight digits
-  // from quads, leading zeros shifted out; the first two from a quad's end.
+  // from quads, leading zeros shifted out (all but the last, for 0); the first
+  // two from a quad's end.
   // Whole words are stored; the divisions are exact multiplies.
   void outu(unsigned v, char end = 0) {
     if (o > lim)
@@ -89,10 +80,10 @@ struct out {
 #endif
     uint64_t x = a | uint64_t(b) << 32;
     char *p = o;
-    if (hi == 0) {
-      int n = decimals(v);
-      x >>= 8 * (8 - n);
-      o += n;
+    if (hi == 0) { // the leading zeros are the low bytes that hold '0'
+      int zeros = __builtin_ctzll((x ^ 0x3030303030303030) | 1ULL << 56) / 8;
+      x >>= 8 * zeros;
+      o += 8 - zeros;
     } else {
       size_t two = hi >= 10; // one digit or two
       memcpy(p, quads.d + 4 * hi + 3 - two, 2);
