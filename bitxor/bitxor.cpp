@@ -55,7 +55,7 @@ int loop() {
     mkres(bin1, bin2, res);
     w.hold(creatnum(res));
   }
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace

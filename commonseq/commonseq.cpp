@@ -461,7 +461,7 @@ int loop() {
         w.outc(*c);
     }
   }
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace

@@ -78,7 +78,7 @@ int loop() {
     w.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
     w.outc('\n');
   }
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace

@@ -251,7 +251,7 @@ int loop() {
     w.outu(static_cast<unsigned>(nums[found]), '/');
     w.outu(static_cast<unsigned>(dens[found]), '\n');
   }
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace

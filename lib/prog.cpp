@@ -34,12 +34,9 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   word = unit;
   if (argc == 1)
     return;
-  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-    fputs(help, stdout);
-    exit(closeout());
-  }
-  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
-    printf("%s %s\n", name, VERSION);
+  const bool usage = argc == 2 && strcmp(argv[1], "--help") == 0;
+  if (usage || (argc == 2 && strcmp(argv[1], "--version") == 0)) {
+    usage ? fputs(help, stdout) : printf("%s %s\n", name, VERSION);
     exit(closeout());
   }
   fprintf(stderr,

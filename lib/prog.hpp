@@ -10,10 +10,9 @@
 void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 
-// Stops on input that cannot be answered, once the answers made so far are
-// written out (fail() in read.hpp does both): "NAME: line LINE: WORD ITEM:
-// WHAT" on standard error, and exit status 1. Line and case are counted in 64
-// bits, which a pipe can pass on any processor.
+// Stops on input that cannot be answered, once fail() (read.hpp) has written
+// the answers so far: "NAME: line LINE: WORD ITEM: WHAT" on standard error,
+// exit status 1. Line and case are 64-bit, which a pipe can pass anywhere.
 struct failure {
   int64_t line, item;
   [[noreturn]] __attribute__((format(printf, 2, 3), cold)) void

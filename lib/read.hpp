@@ -1,7 +1,6 @@
 // The one reader of standard input, as tokens or lines, 64 KiB at a time. A
 // vector level sorts the bytes into bit masks, so that the next token or line
-// end is one bit scan away; the plain level goes over the bytes. A loop's
-// reader is a local object, beside its writer (out.hpp).
+// end is one bit scan away; the plain level goes over the bytes.
 #pragma once
 
 #include <climits>
@@ -17,14 +16,10 @@
 
 // A token kept whole across chunks: its first bytes, length, count of digits
 // and their value (which stops beyond any bound); keep() adds n bytes at s.
-// The chunk's own (take() fills it), which is not copied.
-struct token {
+struct token : once {
   unsigned char p[24] = {};
   size_t n = 0, digits = 0;
   unsigned long long val = 0;
-  token() = default;
-  token(const token &) = delete;
-  token &operator=(const token &) = delete;
 };
 void keep(token &t, const unsigned char *s, size_t n);
 
@@ -46,10 +41,8 @@ struct chunk {
 const size_t readable = 32;
 static_assert(readable <= chunk::pad, "the padding holds a load");
 
-chunk *inchunk(); // the one chunk, empty before the first read
-// The chunk for the one reader of standard input: a second reader stops the
-// program, as two would share the chunk and each lose what the other read.
-chunk *claimchunk();
+chunk *inchunk();    // the one chunk, empty before the first read
+chunk *claimchunk(); // for the one reader: a second would lose what it reads
 // Reads the next chunk and returns its blocks, for the caller to classify. A
 // failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
@@ -203,10 +196,9 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
 }
 
 // What the token and line readers share: the chunk, reading on, and the line
-// of the marked byte (fixed when the chunk goes). One a loop, not copied: a
-// local of the loop, beside its writer, so that both stay in registers. A
-// call that may read on takes the writer, whose answers go out before a wait.
-class reader {
+// of the marked byte (fixed when the chunk goes). A local of the loop beside
+// its writer, both in registers; a call that may read on takes the writer.
+class reader : once {
 protected:
   chunk *const c = claimchunk();
   size_t at = 0;        // the next byte, or the token's first
@@ -216,10 +208,8 @@ protected:
 
   // Reads on from byte 0 of the next chunk; false at the end of the input.
   bool refill(out &w) {
-    if (inside) {
-      markline = lineat(mark);
-      inside = false;
-    }
+    markline = line();
+    inside = false;
     w.flush();
     classify(c, readchunk());
     at = 0;
@@ -227,16 +217,12 @@ protected:
   }
 
 public:
-  reader() = default;
-  reader(const reader &) = delete;
-  reader &operator=(const reader &) = delete;
   int64_t line() const { return inside ? lineat(mark) : markline; }
 };
 
-// Writes the answers in w and makes the diagnostic of case `item` on the
-// line of the token or line that r began last: fail(w, r, item).say(...).
-// Inline: a call would take the two objects' addresses, which keeps them in
-// memory through the whole loop.
+// Writes w's answers and makes the diagnostic of case `item` on the line of
+// the token or line r began last: fail(w, r, item).say(...). Inline, as a
+// call would take the objects' addresses and keep them in memory.
 __attribute__((always_inline)) inline failure fail(out &w, const reader &r,
                                                    int64_t item) {
   w.flush();
@@ -256,12 +242,10 @@ class tokens : public reader {
 
   // Makes next() look for tokens that begin at or after byte p.
   void seek(size_t p) {
-    if constexpr (here == level::plain) {
-      from = p;
-    } else {
-      blk = p >> 6;
-      pend = blk < c->blocks ? starts(blk) & ~0ULL << (p & 63) : 0;
-    }
+    from = p;
+    blk = p >> 6;
+    bool masks = here != level::plain && blk < c->blocks;
+    pend = masks ? starts(blk) & ~0ULL << (p & 63) : 0;
   }
 
   bool plainnext(out &w) {
@@ -306,8 +290,7 @@ class tokens : public reader {
   // and read as strtonum(3) reads one: digits, after a sign where T has one.
   template <class T> numread num(out &w, T lo, T hi, T *v) {
     static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
-    if (static_cast<long long>(hi) < 0 || lo > hi) // cast to unsigned, a
-      // negative hi would take any digits
+    if (static_cast<long long>(hi) < 0 || lo > hi) // hi is compared unsigned
       misuse("num() takes bounds lo <= hi with hi >= 0");
     size_t e = end();
     unsigned long long x;
@@ -357,8 +340,7 @@ public:
     token &t = c->kept;
     if (space(c->p[at]))
       return t;
-    t.n = t.digits = 0;
-    t.val = 0;
+    t.n = t.digits = t.val = 0;
     for (;;) {
       size_t e = end();
       keep(t, c->p + at, e - at);
@@ -374,16 +356,16 @@ public:
   template <class T> T num(out &w, T lo, T hi, int64_t item, const char *what) {
     T v;
     numread r = num(w, lo, hi, &v);
+    if (r == numread::got)
+      return v;
+    const quote q = quoted(take(w));
+    const long long l = lo, h = hi;
     if (r == numread::notnum)
       fail(w, *this, item)
-          .say("expected a %s from %lld to %lld, found \"%s\"", what,
-               static_cast<long long>(lo), static_cast<long long>(hi),
-               quoted(take(w)).s);
-    if (r != numread::got)
-      fail(w, *this, item)
-          .say("\"%s\" is not a %s from %lld to %lld", quoted(take(w)).s, what,
-               static_cast<long long>(lo), static_cast<long long>(hi));
-    return v;
+          .say("expected a %s from %lld to %lld, found \"%s\"", what, l, h,
+               q.s);
+    fail(w, *this, item)
+        .say("\"%s\" is not a %s from %lld to %lld", q.s, what, l, h);
   }
 
   // The next token as an int, the `field` of case `item`, or a stop; false at
@@ -392,23 +374,22 @@ public:
     if (!next(w))
       return false;
     numread r = num(w, INT_MIN, INT_MAX, v);
+    if (r == numread::got)
+      return true;
+    const quote q = quoted(take(w));
     if (r == numread::notnum)
       fail(w, *this, item)
-          .say("expected an integer as the %s, found \"%s\"", field,
-               quoted(take(w)).s);
-    if (r != numread::got)
-      fail(w, *this, item)
-          .say("the %s \"%s\" is not a number from %d to %d", field,
-               quoted(take(w)).s, INT_MIN, INT_MAX);
-    return true;
+          .say("expected an integer as the %s, found \"%s\"", field, q.s);
+    fail(w, *this, item)
+        .say("the %s \"%s\" is not a number from %d to %d", field, q.s, INT_MIN,
+             INT_MAX);
   }
 };
 
 enum class ending { linefeed, zerobyte, cut, ended }; // a piece's end
 
-// A piece of a line: n bytes at p, with `readable` bytes loadable past
-// them, up to a line feed or zero byte (passed), the chunk's end, or the
-// input's.
+// A piece of a line: n bytes at p (`readable` loadable past them), up to a
+// line feed or zero byte (passed), the chunk's end, or the input's.
 struct piece {
   const unsigned char *p;
   size_t n;
@@ -428,8 +409,7 @@ class lines : public reader {
     if (!refill(w))
       return true;
     lblk = 0;
-    if constexpr (here != level::plain)
-      lpend = c->nl[1] | c->nul[1];
+    lpend = c->nl[1] | c->nul[1]; // vector levels
     return false;
   }
 
@@ -471,11 +451,9 @@ public:
       return {c->p, 0, ending::ended};
     size_t e = lineend();
     piece s{c->p + at, e - at, ending::cut};
-    at = e;
-    if (e < c->n) {
+    if (e < c->n)
       s.end = c->p[e] == '\n' ? ending::linefeed : ending::zerobyte;
-      at++;
-    }
+    at = e + (e < c->n); // past the line feed or zero byte
     return s;
   }
 

@@ -131,7 +131,7 @@ int loop() {
   int x, y;
   while ((x = name(w, in)) >= 0 && (y = name(w, in)) >= 0)
     w.outl(memo[x][y], size_t(memo[x][y][longest]));
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace

@@ -209,7 +209,7 @@ int loop() {
   for (int64_t item = 1; in.nextint(w, item, &n, "node count"); item++)
     if (n > 0)
       prg(w, in, item, n);
-  return w.finish();
+  return w.flush();
 }
 
 } // namespace
