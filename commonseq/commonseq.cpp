@@ -391,8 +391,10 @@ int bytable(int len1, int len2) {
 // The length of the longest common subsequence of str1 and str2: by the
 // table when both lines fit it, by the words otherwise (a test-only build
 // with FORCE_LONG takes the words for every pair). Memory too short for the
-// words stops the program, as pair `item`.
-uint64_t test(out &w, const lines &in, int64_t item) {
+// words stops the program, as pair `item`. Inlined: a call would keep the
+// reader and the writer in memory through the loop.
+__attribute__((always_inline)) inline uint64_t test(out &w, const lines &in,
+                                                    int64_t item) {
   const size_t n1 = strlen(str1), n2 = strlen(str2);
 #ifdef FORCE_LONG
   const bool fits = false;

@@ -19,6 +19,9 @@ char *ohand(char *o);
 int closeout();          // flushes and checks standard output: main's 0
 const char *&progname(); // which every diagnostic begins with
 
+// For the readers' and the writer's calls: a call keeps the object in memory.
+#define INLINED __attribute__((always_inline)) inline
+
 // Not copied: a copy would write what the original writes, or lose it.
 struct once {
   once() = default;
@@ -45,7 +48,7 @@ struct out : once {  // one a loop
   bool held = false; // whether an answer is held back,
   unsigned due = 0;  // and which
 
-  void outc(char c) {
+  INLINED void outc(char c) {
     if (o > oblock + osize - oroom)
       o = ohand(o);
     *o++ = c;
@@ -54,7 +57,7 @@ struct out : once {  // one a loop
   // The line s of n bytes, at most outlreach, in one move of outlreach bytes
   // (the bytes past the line are overwritten later). A longer line goes by
   // outc(): a test of n here costs 2% of treekids' instructions.
-  void outl(const char *s, size_t n) {
+  INLINED void outl(const char *s, size_t n) {
     if (o > oblock + osize - oroom)
       o = ohand(o);
     memcpy(o, s, outlreach);
@@ -65,7 +68,7 @@ struct out : once {  // one a loop
   // from quads, leading zeros shifted out (all but the last, for 0); the first
   // two from a quad's end.
   // Whole words are stored; the divisions are exact multiplies.
-  void outu(unsigned v, char end = 0) {
+  INLINED void outu(unsigned v, char end = 0) {
     if (o > oblock + osize - oroom)
       o = ohand(o);
     auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
@@ -94,9 +97,9 @@ struct out : once {  // one a loop
       *o++ = end;
   }
 
-  // Writes the answers so far, then the one held back, out to the kernel and
-  // checks standard output: before every wait for input; main's 0 at the end.
-  int flush() {
+  // Writes every answer, the held one last, to the kernel, and checks standard
+  // output: before each wait for input; main's 0 at the end.
+  INLINED int flush() {
     if (held)
       outu(due, '\n');
     held = false;
@@ -106,7 +109,7 @@ struct out : once {  // one a loop
 
   // Holds back the answer v, a number on a line, and writes the one held
   // before, so that an answer is worked out while the next case is read.
-  void hold(unsigned v) {
+  INLINED void hold(unsigned v) {
     if (held)
       outu(due, '\n');
     held = true;

@@ -207,7 +207,7 @@ protected:
   int64_t markline = 1; // else its line (1 before the first)
 
   // Reads on from byte 0 of the next chunk; false at the end of the input.
-  bool refill(out &w) {
+  INLINED bool refill(out &w) {
     markline = line();
     inside = false;
     w.flush();
@@ -217,14 +217,12 @@ protected:
   }
 
 public:
-  int64_t line() const { return inside ? lineat(mark) : markline; }
+  INLINED int64_t line() const { return inside ? lineat(mark) : markline; }
 };
 
 // Writes w's answers and makes the diagnostic of case `item` on the line of
-// the token or line r began last: fail(w, r, item).say(...). Inline, as a
-// call would take the objects' addresses and keep them in memory.
-__attribute__((always_inline)) inline failure fail(out &w, const reader &r,
-                                                   int64_t item) {
+// the token or line r began last: fail(w, r, item).say(...).
+INLINED failure fail(out &w, const reader &r, int64_t item) {
   w.flush();
   return {r.line(), item};
 }
@@ -236,41 +234,20 @@ class tokens : public reader {
   size_t from = 0;   // plain level: where next() goes on, in or after a token
 
   // Token starts in block k: not white space, after white space.
-  uint64_t starts(size_t k) const {
+  INLINED uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
 
   // Makes next() look for tokens that begin at or after byte p.
-  void seek(size_t p) {
+  INLINED void seek(size_t p) {
     from = p;
     blk = p >> 6;
     bool masks = here != level::plain && blk < c->blocks;
     pend = masks ? starts(blk) & ~0ULL << (p & 63) : 0;
   }
 
-  bool plainnext(out &w) {
-    size_t p = from;
-    while (!space(c->p[p])) // the rest of the last token: the padding stops it
-      p++;
-    for (;;) {
-      while (p < c->n && space(c->p[p]))
-        p++;
-      if (p < c->n)
-        break;
-      if (!refill(w))
-        return false;
-      p = 0;
-      if (!c->ws[0]) // the last chunk ended inside a token, which goes on
-        while (!space(c->p[p]))
-          p++;
-    }
-    mark = at = from = p;
-    inside = true;
-    return true;
-  }
-
   // The end of the token: its first white space, or c->n at the chunk's end.
-  size_t end() {
+  INLINED size_t end() {
     if constexpr (here == level::plain) {
       size_t p = at;
       while (!space(c->p[p]))
@@ -288,7 +265,7 @@ class tokens : public reader {
   // The token as a number from lo to hi: got and *v, or why not. 1 to 16
   // digits within the chunk are read at once; any other token is taken whole
   // and read as strtonum(3) reads one: digits, after a sign where T has one.
-  template <class T> numread num(out &w, T lo, T hi, T *v) {
+  template <class T> INLINED numread num(out &w, T lo, T hi, T *v) {
     static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
     if (static_cast<long long>(hi) < 0 || lo > hi) // hi is compared unsigned
       misuse("num() takes bounds lo <= hi with hi >= 0");
@@ -315,9 +292,27 @@ class tokens : public reader {
 public:
   // Goes to the next token; false at the end of the input. The step is taking
   // the lowest bit of `pend`, which overlaps the work on the last one.
-  bool next(out &w) {
-    if constexpr (here == level::plain)
-      return plainnext(w);
+  INLINED bool next(out &w) {
+    if constexpr (here == level::plain) {
+      size_t p = from; // past the rest of the last token: the padding stops it
+      while (!space(c->p[p]))
+        p++;
+      for (;;) {
+        while (p < c->n && space(c->p[p]))
+          p++;
+        if (p < c->n)
+          break;
+        if (!refill(w))
+          return false;
+        p = 0;
+        if (!c->ws[0]) // the last chunk ended inside a token, which goes on
+          while (!space(c->p[p]))
+            p++;
+      }
+      mark = at = from = p;
+      inside = true;
+      return true;
+    }
     while (!pend) {
       if (++blk < c->blocks)
         pend = starts(blk);
@@ -332,11 +327,12 @@ public:
     return true;
   }
 
-  unsigned char first() const { return c->p[at]; } // the first byte
+  // The first byte of the token.
+  INLINED unsigned char first() const { return c->p[at]; }
 
   // Reads the whole token, across chunks, into the chunk's `kept` and hands
   // it out; once taken (`at` past it), the same token again without reading.
-  const token &take(out &w) {
+  INLINED const token &take(out &w) {
     token &t = c->kept;
     if (space(c->p[at]))
       return t;
@@ -353,7 +349,8 @@ public:
   }
 
   // The token as a number from lo to hi, the `what` of case `item`, or a stop.
-  template <class T> T num(out &w, T lo, T hi, int64_t item, const char *what) {
+  template <class T>
+  INLINED T num(out &w, T lo, T hi, int64_t item, const char *what) {
     T v;
     numread r = num(w, lo, hi, &v);
     if (r == numread::got)
@@ -370,7 +367,7 @@ public:
 
   // The next token as an int, the `field` of case `item`, or a stop; false at
   // the end of the input.
-  bool nextint(out &w, int64_t item, int *v, const char *field) {
+  INLINED bool nextint(out &w, int64_t item, int *v, const char *field) {
     if (!next(w))
       return false;
     numread r = num(w, INT_MIN, INT_MAX, v);
@@ -403,7 +400,7 @@ class lines : public reader {
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
 
   // Whether the input has ended, reading on at the end of the chunk.
-  bool ended(out &w) {
+  INLINED bool ended(out &w) {
     if (at < c->n)
       return false;
     if (!refill(w))
@@ -415,7 +412,7 @@ class lines : public reader {
 
   // The first line feed or zero byte at or after `at`, or c->n: on a vector
   // level one bit scan, as `at` only moves past the end found last.
-  size_t lineend() {
+  INLINED size_t lineend() {
     if constexpr (here == level::plain) {
       const unsigned char *s = c->p + at;
       auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
@@ -437,7 +434,7 @@ class lines : public reader {
 
 public:
   // Begins a line; false when no byte is left.
-  bool open(out &w) {
+  INLINED bool open(out &w) {
     if (ended(w))
       return false;
     mark = at;
@@ -446,7 +443,7 @@ public:
   }
 
   // The next piece of the line.
-  piece next(out &w) {
+  INLINED piece next(out &w) {
     if (ended(w))
       return {c->p, 0, ending::ended};
     size_t e = lineend();
@@ -458,7 +455,7 @@ public:
   }
 
   // Passes the rest of the line, up to its line feed or the input's end.
-  void skip(out &w) {
+  INLINED void skip(out &w) {
     for (ending e = next(w).end; e == ending::cut || e == ending::zerobyte;)
       e = next(w).end;
   }

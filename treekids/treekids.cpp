@@ -34,10 +34,12 @@ struct kids {
 table<kids> child;
 
 // Room in t for entry k, in case `item` of n nodes; a run that memory
-// cannot hold stops there.
+// cannot hold stops there. Inlined: a call would keep the reader and the
+// writer in memory through the loop.
 template <class T>
-void need(out &w, const tokens &in, int64_t item, int n, table<T> &t, size_t k,
-          bool zero = false) {
+__attribute__((always_inline)) inline void
+need(out &w, const tokens &in, int64_t item, int n, table<T> &t, size_t k,
+     bool zero = false) {
   if (k >= t.room && !grow(t.p, t.room, k, static_cast<size_t>(n) + 1, zero))
     fail(w, in, item).say("out of memory for a tree of %d nodes", n);
 }
