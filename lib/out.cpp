@@ -32,7 +32,13 @@ const char *name = "";
 
 const char *&progname() { return name; }
 
-char *ohand(char *o) {
+char *ohand(char *o, bool held, unsigned due) {
+  if (held) { // as the loop's writer would: its own code, apart from the loop
+    plain::out w;
+    w.o = o;
+    w.outu(due, '\n');
+    o = w.o;
+  }
   size_t n = static_cast<size_t>(o - oblock);
   if (fwrite(oblock, 1, n, stdout) != n)
     writefail();

@@ -2,7 +2,6 @@
 // fills, written out before each wait for input and at the end, and checked.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -13,9 +12,10 @@
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 extern char oblock[osize];
 
-// Hands the block up to o to stdio and returns its start; a failed write
-// stops the program. By value: the writer's address would keep it in memory.
-char *ohand(char *o);
+// Hands the block up to o to stdio, the held answer `due` written first where
+// `held`, and returns its start; a failed write stops the program. By value:
+// the writer's address would keep it in memory.
+char *ohand(char *o, bool held = false, unsigned due = 0);
 int closeout();          // flushes and checks standard output: main's 0
 const char *&progname(); // which every diagnostic begins with
 
@@ -97,13 +97,12 @@ struct out : once {  // one a loop
       *o++ = end;
   }
 
-  // Writes every answer, the held one last, to the kernel, and checks standard
-  // output: before each wait for input; main's 0 at the end.
+  // Every answer out to the kernel, the held one last, by ohand() (inlined at
+  // each wait, it took bitxor 1.06 times as long: best of 21, 100.8 ms against
+  // 94.8), and standard output checked: before each wait; main's 0 at the end.
   INLINED int flush() {
-    if (held)
-      outu(due, '\n');
+    o = ohand(o, held, due);
     held = false;
-    o = ohand(o);
     return closeout();
   }
 

@@ -63,9 +63,7 @@ enum class numread { got, notnum, range }; // a token as a number, or why not
 inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  x = __builtin_bswap64(x);
-#endif
+  x = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? __builtin_bswap64(x) : x;
   const uint64_t zeros = 0x3030303030303030, high = 0xf0f0f0f0f0f0f0f0;
   unsigned gap = static_cast<unsigned>(64 - 8 * n);
   x = x << gap | (zeros & ~(~0ULL << gap));
@@ -327,7 +325,6 @@ public:
     return true;
   }
 
-  // The first byte of the token.
   INLINED unsigned char first() const { return c->p[at]; }
 
   // Reads the whole token, across chunks, into the chunk's `kept` and hands
@@ -403,11 +400,10 @@ class lines : public reader {
   INLINED bool ended(out &w) {
     if (at < c->n)
       return false;
-    if (!refill(w))
-      return true;
+    bool end = !refill(w);
     lblk = 0;
     lpend = c->nl[1] | c->nul[1]; // vector levels
-    return false;
+    return end;
   }
 
   // The first line feed or zero byte at or after `at`, or c->n: on a vector
@@ -442,7 +438,6 @@ public:
     return true;
   }
 
-  // The next piece of the line.
   INLINED piece next(out &w) {
     if (ended(w))
       return {c->p, 0, ending::ended};
