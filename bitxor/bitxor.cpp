@@ -42,19 +42,20 @@ unsigned creatnum(const int *bin) {
 // back until the next pair is read: its digits are then worked out while that
 // pair is, instead of after it.
 int loop() {
-  tokens io;
+  tokens in;
+  out w;
   int bin1[32], bin2[32], res[32];
-  for (int64_t item = 1; io.next(); item++) {
-    unsigned num1 = io.num(0u, 0xffffffffu, item, "number");
-    if (!io.next())
-      io.fail(item, "input ends before the second number");
-    unsigned num2 = io.num(0u, 0xffffffffu, item, "number");
+  for (int64_t item = 1; in.next(w); item++) {
+    unsigned num1 = in.num(w, 0u, 0xffffffffu, item, "number");
+    if (!in.next(w))
+      fail(w, in, item).say("input ends before the second number");
+    unsigned num2 = in.num(w, 0u, 0xffffffffu, item, "number");
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);
-    io.hold(creatnum(res));
+    w.hold(creatnum(res));
   }
-  return io.finish();
+  return w.flush();
 }
 
 } // namespace

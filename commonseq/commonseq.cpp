@@ -391,8 +391,10 @@ int bytable(int len1, int len2) {
 // The length of the longest common subsequence of str1 and str2: by the
 // table when both lines fit it, by the words otherwise (a test-only build
 // with FORCE_LONG takes the words for every pair). Memory too short for the
-// words stops the program, as pair `item`.
-uint64_t test(lines &io, int64_t item) {
+// words stops the program, as pair `item`. Inlined: a call would keep the
+// reader and the writer in memory through the loop.
+__attribute__((always_inline)) inline uint64_t test(out &w, const lines &in,
+                                                    int64_t item) {
   const size_t n1 = strlen(str1), n2 = strlen(str2);
 #ifdef FORCE_LONG
   const bool fits = false;
@@ -406,9 +408,10 @@ uint64_t test(lines &io, int64_t item) {
        b = reinterpret_cast<const unsigned char *>(str2);
   uint64_t n;
   if (!(n1 >= n2 ? bitwise(a, n1, b, n2, &n) : bitwise(b, n2, a, n1, &n)))
-    io.fail(item, "out of memory for lines of %llu and %llu bytes",
-            static_cast<unsigned long long>(n1),
-            static_cast<unsigned long long>(n2));
+    fail(w, in, item)
+        .say("out of memory for lines of %llu and %llu bytes",
+             static_cast<unsigned long long>(n1),
+             static_cast<unsigned long long>(n2));
   return n;
 }
 
@@ -416,23 +419,25 @@ uint64_t test(lines &io, int64_t item) {
 // needs) without its line feed, up to its first zero byte. Returns false
 // when no byte is left. A line that memory cannot hold stops the program.
 // Inlined into the loop: called, it took 8% more instructions on short lines.
-__attribute__((always_inline)) inline bool
-readline(lines &io, char *&s, size_t &size, int64_t item, const char *which) {
-  if (!io.open())
+__attribute__((always_inline)) inline bool readline(out &w, lines &in, char *&s,
+                                                    size_t &size, int64_t item,
+                                                    const char *which) {
+  if (!in.open(w))
     return false;
   size_t n = 0;
   piece p;
   do {
-    p = io.next();
+    p = in.next(w);
     if (size - n <= p.n && !grow(s, size, n + p.n)) // and the zero byte
-      io.fail(item, "out of memory for the %s line, at %llu bytes", which,
-              static_cast<unsigned long long>(n + p.n));
+      fail(w, in, item)
+          .say("out of memory for the %s line, at %llu bytes", which,
+               static_cast<unsigned long long>(n + p.n));
     memcpy(s + n, p.p, p.n);
     n += p.n;
   } while (p.end == ending::cut);
   s[n] = '\0';
   if (p.end == ending::zerobyte)
-    io.skip();
+    in.skip(w);
   return true;
 }
 
@@ -443,21 +448,22 @@ int loop() {
     fprintf(stderr, "%s: out of memory for the lines\n", progname());
     return 1;
   }
-  lines io;
-  for (int64_t item = 1; readline(io, str1, size1, item, "first") &&
-                         readline(io, str2, size2, item, "second");
+  lines in;
+  out w;
+  for (int64_t item = 1; readline(w, in, str1, size1, item, "first") &&
+                         readline(w, in, str2, size2, item, "second");
        item++) {
-    const uint64_t n = test(io, item);
+    const uint64_t n = test(w, in, item);
     if (n <= UINT_MAX) {
-      io.outu(static_cast<unsigned>(n), '\n');
+      w.outu(static_cast<unsigned>(n), '\n');
     } else { // lines of more than 4 GiB
       char s[24];
       snprintf(s, sizeof s, "%llu\n", static_cast<unsigned long long>(n));
       for (const char *c = s; *c; c++)
-        io.outc(*c);
+        w.outc(*c);
     }
   }
-  return io.finish();
+  return w.flush();
 }
 
 } // namespace

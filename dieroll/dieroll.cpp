@@ -59,24 +59,26 @@ bool moves(int c) { return c == 'n' || c == 's' || c == 'e' || c == 'w'; }
 
 // The loop over the cases, built for each vector level.
 int loop() {
-  tokens io;
+  tokens in;
+  out w;
   int count;
-  for (int64_t item = 1; io.nextint(item, &count, "roll count") && count != 0;
-       item++) {
+  for (int64_t item = 1;
+       in.nextint(w, item, &count, "roll count") && count != 0; item++) {
     reset();
     for (int i = 0; i < count; i++) {
-      if (!io.next())
-        io.fail(item, "input ends before word %d of %d", i + 1, count);
-      int c = io.first();
+      if (!in.next(w))
+        fail(w, in, item).say("input ends before word %d of %d", i + 1, count);
+      int c = in.first();
       if (!moves(c))
-        io.fail(item, "\"%s\" does not begin with a lower-case n, s, e or w",
-                quoted(io.take()).s);
+        fail(w, in, item)
+            .say("\"%s\" does not begin with a lower-case n, s, e or w",
+                 quoted(in.take(w)).s);
       rotation(static_cast<char>(c));
     }
-    io.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
-    io.outc('\n');
+    w.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
+    w.outc('\n');
   }
-  return io.finish();
+  return w.flush();
 }
 
 } // namespace

@@ -230,26 +230,28 @@ __attribute__((noinline)) void chain() {
 int loop() {
   chain();
   fuzzfromhere();
-  tokens io;
+  tokens in;
+  out w;
   int found = fractions - 1; // 1/1 before any answer
   int bound, rank;
-  for (int64_t item = 1; io.nextint(item, &bound, "bound"); item++) {
-    if (!io.nextint(item, &rank, "rank"))
-      io.fail(item, "input ends before the rank");
+  for (int64_t item = 1; in.nextint(w, item, &bound, "bound"); item++) {
+    if (!in.nextint(w, item, &rank, "rank"))
+      fail(w, in, item).say("input ends before the rank");
     if (rank > 0) {
       int left = rank;
       int pos = walk(top(bound), left);
       if (pos == size) {
         int n = rank - left;
-        io.fail(item, "rank %d is beyond the %d %s that bound %d admits", rank,
-                n, n == 1 ? "fraction" : "fractions", bound);
+        fail(w, in, item)
+            .say("rank %d is beyond the %d %s that bound %d admits", rank, n,
+                 n == 1 ? "fraction" : "fractions", bound);
       }
       found = pos;
     }
-    io.outu(static_cast<unsigned>(nums[found]), '/');
-    io.outu(static_cast<unsigned>(dens[found]), '\n');
+    w.outu(static_cast<unsigned>(nums[found]), '/');
+    w.outu(static_cast<unsigned>(dens[found]), '\n');
   }
-  return io.finish();
+  return w.flush();
 }
 
 } // namespace

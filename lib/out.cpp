@@ -10,39 +10,43 @@
 #include <windows.h>
 #endif
 
+char oblock[osize];
+
 namespace {
-char block[osize];
 const char *name = "";
-} // namespace
 
-const char *&progname() { return name; }
-
-char *oblock() { return block; }
-
-char *ohand(char *o) {
-  size_t n = static_cast<size_t>(o - block);
-  if (fwrite(block, 1, n, stdout) != n)
-    writefail();
-  return block;
-}
-
-int closeout() {
-  if (fflush(stdout) != 0 || ferror(stdout))
-    writefail();
-  return 0;
-}
-
-void writefail() {
+[[noreturn]] void writefail() {
   int e = errno;
 #ifdef _WIN32
-  // Windows has no SIGPIPE. A write to a pipe fails only where its reader
-  // has closed it (which the C runtime reports as EPIPE or EINVAL): the
-  // program ends here, as the signal ends it on Linux, silently and with the
-  // status that a shell gives a program that the signal ends (128 + 13).
+  // Windows has no SIGPIPE. A write to a pipe fails only where its reader has
+  // closed it (EPIPE or EINVAL from the C runtime): the program ends here as
+  // the signal ends it on Linux, silently, with a shell's status (128 + 13).
   if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(1))) ==
       FILE_TYPE_PIPE)
     exit(141);
 #endif
   fprintf(stderr, "%s: write error: %s\n", name, strerror(e));
   exit(1);
+}
+} // namespace
+
+const char *&progname() { return name; }
+
+char *ohand(char *o, bool held, unsigned due) {
+  if (held) { // as the loop's writer would: its own code, apart from the loop
+    plain::out w;
+    w.o = o;
+    w.outu(due, '\n');
+    o = w.o;
+  }
+  size_t n = static_cast<size_t>(o - oblock);
+  if (fwrite(oblock, 1, n, stdout) != n)
+    writefail();
+  return oblock;
+}
+
+int closeout() {
+  if (fflush(stdout) != 0 || ferror(stdout))
+    writefail();
+  return 0;
 }

@@ -2,7 +2,6 @@
 // fills, written out before each wait for input and at the end, and checked.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -10,16 +9,25 @@
 
 // The block, its size, the most a writer writes at once, and the bytes that
 // outl() reads from its source, which must have them readable.
-char *oblock();
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
+extern char oblock[osize];
 
-// Hands the block up to o to stdio and returns its start; a failed write
-// stops the program. A value, as the writer's address would keep it from
-// registers.
-char *ohand(char *o);
-int closeout();                // flushes and checks standard output: main's 0
-[[noreturn]] void writefail(); // stops with the failed write's errno
-const char *&progname();       // which every diagnostic begins with
+// Hands the block up to o to stdio, the held answer `due` written first where
+// `held`, and returns its start; a failed write stops the program. By value:
+// the writer's address would keep it in memory.
+char *ohand(char *o, bool held = false, unsigned due = 0);
+int closeout();          // flushes and checks standard output: main's 0
+const char *&progname(); // which every diagnostic begins with
+
+// For the readers' and the writer's calls: a call keeps the object in memory.
+#define INLINED __attribute__((always_inline)) inline
+
+// Not copied: a copy would write what the original writes, or lose it.
+struct once {
+  once() = default;
+  once(const once &) = delete;
+  once &operator=(const once &) = delete;
+};
 
 // "0000" to "9999", so that numbers are written four digits at a time.
 struct digitquads {
@@ -34,29 +42,14 @@ inline constexpr digitquads quads;
 
 LEVEL_BEGIN
 
-// The number of decimal digits of v, from its binary digits: 1233 / 4096 is
-// just above log10(2), which gives the count or one more.
-inline int decimals(unsigned v) {
-  static constexpr unsigned ten[10] = {0,         10,        100,     1000,
-                                       10000,     100000,    1000000, 10000000,
-                                       100000000, 1000000000};
-  int t = (32 - __builtin_clz(v | 1)) * 1233 >> 12;
-  return t + (v >= ten[t]);
-}
-
 // Where a loop writes its answers, its position in a register.
-struct out {
-  char *o = oblock();            // the next free byte of the block
-  char *lim = o + osize - oroom; // o beyond this: hand the block over
-  bool held = false;             // whether an answer is held back,
-  unsigned due = 0;              // and which
+struct out : once {  // one a loop
+  char *o = oblock;  // the next free byte (handed over past osize - oroom)
+  bool held = false; // whether an answer is held back,
+  unsigned due = 0;  // and which
 
-  out() = default; // one writer a loop, which is not copied
-  out(const out &) = delete;
-  out &operator=(const out &) = delete;
-
-  void outc(char c) {
-    if (o > lim)
+  INLINED void outc(char c) {
+    if (o > oblock + osize - oroom)
       o = ohand(o);
     *o++ = c;
   }
@@ -64,18 +57,19 @@ struct out {
   // The line s of n bytes, at most outlreach, in one move of outlreach bytes
   // (the bytes past the line are overwritten later). A longer line goes by
   // outc(): a test of n here costs 2% of treekids' instructions.
-  void outl(const char *s, size_t n) {
-    if (o > lim)
+  INLINED void outl(const char *s, size_t n) {
+    if (o > oblock + osize - oroom)
       o = ohand(o);
     memcpy(o, s, outlreach);
     o += n;
   }
 
   // v in decimal, then `end` unless 0, with no loop: the last eight digits
-  // from quads, leading zeros shifted out; the first two from a quad's end.
+  // from quads, leading zeros shifted out (all but the last, for 0); the first
+  // two from a quad's end.
   // Whole words are stored; the divisions are exact multiplies.
-  void outu(unsigned v, char end = 0) {
-    if (o > lim)
+  INLINED void outu(unsigned v, char end = 0) {
+    if (o > oblock + osize - oroom)
       o = ohand(o);
     auto hi = static_cast<unsigned>(v * 1441151881ULL >> 57);
     unsigned lo = v - hi * 100000000;
@@ -83,53 +77,42 @@ struct out {
     uint32_t a, b;
     memcpy(&a, quads.d + 4 * mid, 4);
     memcpy(&b, quads.d + 4 * (lo - mid * 10000), 4);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ // the first digit in the low byte
-    a = __builtin_bswap32(a);
-    b = __builtin_bswap32(b);
-#endif
-    uint64_t x = a | uint64_t(b) << 32;
+    constexpr bool le = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    uint64_t x = le ? a | uint64_t(b) << 32 : uint64_t(a) << 32 | b;
     char *p = o;
-    if (hi == 0) {
-      int n = decimals(v);
-      x >>= 8 * (8 - n);
-      o += n;
+    if (hi == 0) { // the leading zeros: the first bytes in memory that are '0'
+      uint64_t d = x ^ 0x3030303030303030;
+      int zeros =
+          (le ? __builtin_ctzll(d | 1ULL << 56) : __builtin_clzll(d | 255)) / 8;
+      x = le ? x >> 8 * zeros : x << 8 * zeros;
+      o += 8 - zeros;
     } else {
       size_t two = hi >= 10; // one digit or two
       memcpy(p, quads.d + 4 * hi + 3 - two, 2);
       p += 1 + two;
       o += 9 + two;
     }
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-    x = __builtin_bswap64(x);
-#endif
     memcpy(p, &x, 8);
     if (end) // a byte to follow, such as the line feed
       *o++ = end;
   }
 
-  // Writes the answers so far, then the one held back, out to the kernel:
-  // before every wait for input.
-  void flush() {
-    if (held)
-      outu(due, '\n');
+  // Every answer out to the kernel, the held one last, by ohand() (inlined at
+  // each wait, it took bitxor 1.06 times as long: best of 21, 100.8 ms against
+  // 94.8), and standard output checked: before each wait; main's 0 at the end.
+  INLINED int flush() {
+    o = ohand(o, held, due);
     held = false;
-    o = ohand(o);
-    closeout();
+    return closeout();
   }
 
   // Holds back the answer v, a number on a line, and writes the one held
   // before, so that an answer is worked out while the next case is read.
-  void hold(unsigned v) {
+  INLINED void hold(unsigned v) {
     if (held)
       outu(due, '\n');
     held = true;
     due = v;
-  }
-
-  // Writes the answers left and checks standard output: main's 0.
-  int finish() {
-    flush();
-    return closeout();
   }
 };
 

@@ -34,12 +34,9 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   word = unit;
   if (argc == 1)
     return;
-  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
-    fputs(help, stdout);
-    exit(closeout());
-  }
-  if (argc == 2 && strcmp(argv[1], "--version") == 0) {
-    printf("%s %s\n", name, VERSION);
+  const bool usage = argc == 2 && strcmp(argv[1], "--help") == 0;
+  if (usage || (argc == 2 && strcmp(argv[1], "--version") == 0)) {
+    usage ? fputs(help, stdout) : printf("%s %s\n", name, VERSION);
     exit(closeout());
   }
   fprintf(stderr,
@@ -48,10 +45,13 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
   exit(2);
 }
 
-void vfail(int64_t line, int64_t item, const char *fmt, va_list ap) {
+void failure::say(const char *fmt, ...) const {
   fprintf(stderr, "%s: line %" PRId64 ": %s %" PRId64 ": ", progname(), line,
           word, item);
+  va_list ap;
+  va_start(ap, fmt);
   vfprintf(stderr, fmt, ap);
+  va_end(ap);
   fputc('\n', stderr);
   exit(1);
 }

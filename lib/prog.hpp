@@ -1,7 +1,6 @@
 // The program: its name, its arguments, its diagnostics and its memory.
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 
@@ -11,12 +10,14 @@
 void setup(int argc, char **argv, const char *name, const char *word,
            const char *help);
 
-// Stops on input that cannot be answered, once the answers made so far are
-// written out (a reader's fail() does both): "NAME: line LINE: WORD ITEM:
-// WHAT" on standard error, and exit status 1. Line and case are counted in 64
-// bits, which a pipe can pass on any processor.
-[[noreturn]] void vfail(int64_t line, int64_t item, const char *fmt,
-                        va_list ap);
+// Stops on input that cannot be answered, once fail() (read.hpp) has written
+// the answers so far: "NAME: line LINE: WORD ITEM: WHAT" on standard error,
+// exit status 1. Line and case are 64-bit, which a pipe can pass anywhere.
+struct failure {
+  int64_t line, item;
+  [[noreturn]] __attribute__((format(printf, 2, 3), cold)) void
+  say(const char *fmt, ...) const;
+};
 
 // Stops on a call that breaks a function's contract, a fault of the program
 // and not of its input: "NAME: internal error: WHAT", and abort().

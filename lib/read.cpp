@@ -65,11 +65,9 @@ int64_t lineat(size_t i) {
 void keep(token &t, const unsigned char *s, size_t n) {
   for (size_t i = 0; i < n; i++) {
     unsigned d = static_cast<unsigned>(s[i] - '0');
-    if (d <= 9) {
-      t.digits++;
-      if (t.val < 1ULL << 40)
-        t.val = t.val * 10 + d;
-    }
+    t.digits += d <= 9;
+    if (d <= 9 && t.val < 1ULL << 40)
+      t.val = t.val * 10 + d;
   }
   if (t.n < sizeof t.p)
     memcpy(t.p + t.n, s, n < sizeof t.p - t.n ? n : sizeof t.p - t.n);
@@ -78,13 +76,12 @@ void keep(token &t, const unsigned char *s, size_t n) {
 
 quote quoted(const token &t) {
   quote q;
-  char *s = q.s;
   size_t k = 0;
   for (size_t i = 0; i < t.n && i < sizeof t.p; i++) {
     int c = t.p[i];
     bool asis = c >= ' ' && c <= '~' && c != '"' && c != '\\';
-    k += snprintf(s + k, sizeof q.s - k, asis ? "%c" : "\\x%02x", c);
+    k += snprintf(q.s + k, sizeof q.s - k, asis ? "%c" : "\\x%02x", c);
   }
-  snprintf(s + k, sizeof q.s - k, "%s", t.n > sizeof t.p ? "..." : "");
+  snprintf(q.s + k, sizeof q.s - k, "%s", t.n > sizeof t.p ? "..." : "");
   return q;
 }

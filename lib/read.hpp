@@ -1,11 +1,9 @@
 // The one reader of standard input, as tokens or lines, 64 KiB at a time. A
 // vector level sorts the bytes into bit masks, so that the next token or line
-// end is one bit scan away; the plain level goes over the bytes. A loop's
-// reader is a local object, where its answers go too (out.hpp).
+// end is one bit scan away; the plain level goes over the bytes.
 #pragma once
 
 #include <climits>
-#include <cstdarg>
 #include <cstring>
 
 #include "level.hpp"
@@ -15,6 +13,15 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
+
+// A token kept whole across chunks: its first bytes, length, count of digits
+// and their value (which stops beyond any bound); keep() adds n bytes at s.
+struct token : once {
+  unsigned char p[24] = {};
+  size_t n = 0, digits = 0;
+  unsigned long long val = 0;
+};
+void keep(token &t, const unsigned char *s, size_t n);
 
 // The chunk last read: bytes [0, n) of p, then `pad` of ' '. Word k + 1 of ws
 // (white space), nl and nul masks block k of 64 bytes, on vector levels; word
@@ -27,33 +34,19 @@ struct chunk {
   size_t blocks;               // (n + 63) / 64
   uint32_t cum[most / 64 + 1]; // line feeds before block k, and in all
   uint64_t ws[words], nl[words], nul[words];
+  token kept; // the token last taken whole
 };
 
 // The bytes that may be loaded from any byte of the chunk, or of a piece.
 const size_t readable = 32;
 static_assert(readable <= chunk::pad, "the padding holds a load");
 
-chunk *inchunk(); // the one chunk, empty before the first read
-// The chunk for the one reader of standard input: a second reader stops the
-// program, as two would share the chunk and each lose what the other read.
-chunk *claimchunk();
+chunk *inchunk();    // the one chunk, empty before the first read
+chunk *claimchunk(); // for the one reader: a second would lose what it reads
 // Reads the next chunk and returns its blocks, for the caller to classify. A
 // failed read stops the program; the answers due must be out, as it may wait.
 size_t readchunk();
 int64_t lineat(size_t i); // the line of byte i of the chunk
-
-// A token kept whole across chunks: its first bytes, length, count of digits
-// and their value (which stops beyond any bound); keep() adds n bytes at s.
-// The reader's own, which is not copied.
-struct token {
-  unsigned char p[24] = {};
-  size_t n = 0, digits = 0;
-  unsigned long long val = 0;
-  token() = default;
-  token(const token &) = delete;
-  token &operator=(const token &) = delete;
-};
-void keep(token &t, const unsigned char *s, size_t n);
 
 // t for a diagnostic: non-printable bytes and " \ as \xHH, "..." if cut. A
 // value, so that two in one argument list are each their own.
@@ -70,9 +63,7 @@ enum class numread { got, notnum, range }; // a token as a number, or why not
 inline uint64_t eight(const unsigned char *s, size_t n, bool *ok) {
   uint64_t x;
   memcpy(&x, s, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-  x = __builtin_bswap64(x);
-#endif
+  x = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? __builtin_bswap64(x) : x;
   const uint64_t zeros = 0x3030303030303030, high = 0xf0f0f0f0f0f0f0f0;
   unsigned gap = static_cast<unsigned>(64 - 8 * n);
   x = x << gap | (zeros & ~(~0ULL << gap));
@@ -202,9 +193,10 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
-// What the token and line readers share: the chunk, reading on, line numbers
-// (of the marked byte, fixed when the chunk goes) and diagnostics.
-class reader : public out {
+// What the token and line readers share: the chunk, reading on, and the line
+// of the marked byte (fixed when the chunk goes). A local of the loop beside
+// its writer, both in registers; a call that may read on takes the writer.
+class reader : once {
 protected:
   chunk *const c = claimchunk();
   size_t at = 0;        // the next byte, or the token's first
@@ -213,76 +205,47 @@ protected:
   int64_t markline = 1; // else its line (1 before the first)
 
   // Reads on from byte 0 of the next chunk; false at the end of the input.
-  bool refill() {
-    if (inside) {
-      markline = lineat(mark);
-      inside = false;
-    }
-    flush(); // the answers made so far reach the kernel before a wait
+  INLINED bool refill(out &w) {
+    markline = line();
+    inside = false;
+    w.flush();
     classify(c, readchunk());
     at = 0;
     return c->n > 0;
   }
 
 public:
-  // Stops on input that cannot be answered, case `item`, on the line of the
-  // token or line last begun, the answers so far written first (prog.hpp).
-  [[noreturn]] __attribute__((format(printf, 3, 4), cold)) void
-  fail(int64_t item, const char *fmt, ...) {
-    flush();
-    va_list ap;
-    va_start(ap, fmt);
-    vfail(inside ? lineat(mark) : markline, item, fmt, ap);
-  }
+  INLINED int64_t line() const { return inside ? lineat(mark) : markline; }
 };
+
+// Writes w's answers and makes the diagnostic of case `item` on the line of
+// the token or line r began last: fail(w, r, item).say(...).
+INLINED failure fail(out &w, const reader &r, int64_t item) {
+  w.flush();
+  return {r.line(), item};
+}
 
 // Standard input as white-space separated tokens.
 class tokens : public reader {
   size_t blk = 0;    // vector levels: the block of the starts in pend,
   uint64_t pend = 0; // those that next() has not handed out yet
   size_t from = 0;   // plain level: where next() goes on, in or after a token
-  // What take() hands out; here, the reader lives in memory (on AMD Zen 5
-  // dieroll took 1.24 times as long with it in registers, the token apart).
-  token kept{};
 
   // Token starts in block k: not white space, after white space.
-  uint64_t starts(size_t k) const {
+  INLINED uint64_t starts(size_t k) const {
     return ~c->ws[k + 1] & (c->ws[k + 1] << 1 | c->ws[k] >> 63);
   }
 
   // Makes next() look for tokens that begin at or after byte p.
-  void seek(size_t p) {
-    if constexpr (here == level::plain) {
-      from = p;
-    } else {
-      blk = p >> 6;
-      pend = blk < c->blocks ? starts(blk) & ~0ULL << (p & 63) : 0;
-    }
-  }
-
-  bool plainnext() {
-    size_t p = from;
-    while (!space(c->p[p])) // the rest of the last token: the padding stops it
-      p++;
-    for (;;) {
-      while (p < c->n && space(c->p[p]))
-        p++;
-      if (p < c->n)
-        break;
-      if (!refill())
-        return false;
-      p = 0;
-      if (!c->ws[0]) // the last chunk ended inside a token, which goes on
-        while (!space(c->p[p]))
-          p++;
-    }
-    mark = at = from = p;
-    inside = true;
-    return true;
+  INLINED void seek(size_t p) {
+    from = p;
+    blk = p >> 6;
+    bool masks = here != level::plain && blk < c->blocks;
+    pend = masks ? starts(blk) & ~0ULL << (p & 63) : 0;
   }
 
   // The end of the token: its first white space, or c->n at the chunk's end.
-  size_t end() {
+  INLINED size_t end() {
     if constexpr (here == level::plain) {
       size_t p = at;
       while (!space(c->p[p]))
@@ -300,10 +263,9 @@ class tokens : public reader {
   // The token as a number from lo to hi: got and *v, or why not. 1 to 16
   // digits within the chunk are read at once; any other token is taken whole
   // and read as strtonum(3) reads one: digits, after a sign where T has one.
-  template <class T> numread num(T lo, T hi, T *v) {
+  template <class T> INLINED numread num(out &w, T lo, T hi, T *v) {
     static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
-    if (static_cast<long long>(hi) < 0 || lo > hi) // cast to unsigned, a
-      // negative hi would take any digits
+    if (static_cast<long long>(hi) < 0 || lo > hi) // hi is compared unsigned
       misuse("num() takes bounds lo <= hi with hi >= 0");
     size_t e = end();
     unsigned long long x;
@@ -314,7 +276,7 @@ class tokens : public reader {
       *v = static_cast<T>(x);
       return numread::got;
     }
-    const token &t = take(); // its value stops beyond 2^40, outside any bound
+    const token &t = take(w); // its value stops beyond 2^40, outside any bound
     bool sign = static_cast<T>(-1) < 0 && (t.p[0] == '-' || t.p[0] == '+');
     if (t.digits == 0 || t.digits + sign != t.n)
       return numread::notnum;
@@ -328,13 +290,31 @@ class tokens : public reader {
 public:
   // Goes to the next token; false at the end of the input. The step is taking
   // the lowest bit of `pend`, which overlaps the work on the last one.
-  bool next() {
-    if constexpr (here == level::plain)
-      return plainnext();
+  INLINED bool next(out &w) {
+    if constexpr (here == level::plain) {
+      size_t p = from; // past the rest of the last token: the padding stops it
+      while (!space(c->p[p]))
+        p++;
+      for (;;) {
+        while (p < c->n && space(c->p[p]))
+          p++;
+        if (p < c->n)
+          break;
+        if (!refill(w))
+          return false;
+        p = 0;
+        if (!c->ws[0]) // the last chunk ended inside a token, which goes on
+          while (!space(c->p[p]))
+            p++;
+      }
+      mark = at = from = p;
+      inside = true;
+      return true;
+    }
     while (!pend) {
       if (++blk < c->blocks)
         pend = starts(blk);
-      else if (refill())
+      else if (refill(w))
         seek(0);
       else
         return false;
@@ -345,21 +325,20 @@ public:
     return true;
   }
 
-  unsigned char first() const { return c->p[at]; } // the first byte
+  INLINED unsigned char first() const { return c->p[at]; }
 
-  // Reads the whole token, across chunks, and hands it out; once taken
-  // (`at` past it), the same token again without reading.
-  const token &take() {
-    token &t = kept;
+  // Reads the whole token, across chunks, into the chunk's `kept` and hands
+  // it out; once taken (`at` past it), the same token again without reading.
+  INLINED const token &take(out &w) {
+    token &t = c->kept;
     if (space(c->p[at]))
       return t;
-    t.n = t.digits = 0;
-    t.val = 0;
+    t.n = t.digits = t.val = 0;
     for (;;) {
       size_t e = end();
       keep(t, c->p + at, e - at);
       at = e;
-      if (e < c->n || !refill())
+      if (e < c->n || !refill(w))
         break;
     }
     seek(at);
@@ -367,40 +346,44 @@ public:
   }
 
   // The token as a number from lo to hi, the `what` of case `item`, or a stop.
-  template <class T> T num(T lo, T hi, int64_t item, const char *what) {
+  template <class T>
+  INLINED T num(out &w, T lo, T hi, int64_t item, const char *what) {
     T v;
-    numread r = num(lo, hi, &v);
+    numread r = num(w, lo, hi, &v);
+    if (r == numread::got)
+      return v;
+    const quote q = quoted(take(w));
+    const long long l = lo, h = hi;
     if (r == numread::notnum)
-      fail(item, "expected a %s from %lld to %lld, found \"%s\"", what,
-           static_cast<long long>(lo), static_cast<long long>(hi),
-           quoted(take()).s);
-    if (r != numread::got)
-      fail(item, "\"%s\" is not a %s from %lld to %lld", quoted(take()).s, what,
-           static_cast<long long>(lo), static_cast<long long>(hi));
-    return v;
+      fail(w, *this, item)
+          .say("expected a %s from %lld to %lld, found \"%s\"", what, l, h,
+               q.s);
+    fail(w, *this, item)
+        .say("\"%s\" is not a %s from %lld to %lld", q.s, what, l, h);
   }
 
   // The next token as an int, the `field` of case `item`, or a stop; false at
   // the end of the input.
-  bool nextint(int64_t item, int *v, const char *field) {
-    if (!next())
+  INLINED bool nextint(out &w, int64_t item, int *v, const char *field) {
+    if (!next(w))
       return false;
-    numread r = num(INT_MIN, INT_MAX, v);
+    numread r = num(w, INT_MIN, INT_MAX, v);
+    if (r == numread::got)
+      return true;
+    const quote q = quoted(take(w));
     if (r == numread::notnum)
-      fail(item, "expected an integer as the %s, found \"%s\"", field,
-           quoted(take()).s);
-    if (r != numread::got)
-      fail(item, "the %s \"%s\" is not a number from %d to %d", field,
-           quoted(take()).s, INT_MIN, INT_MAX);
-    return true;
+      fail(w, *this, item)
+          .say("expected an integer as the %s, found \"%s\"", field, q.s);
+    fail(w, *this, item)
+        .say("the %s \"%s\" is not a number from %d to %d", field, q.s, INT_MIN,
+             INT_MAX);
   }
 };
 
 enum class ending { linefeed, zerobyte, cut, ended }; // a piece's end
 
-// A piece of a line: n bytes at p, with `readable` bytes loadable past
-// them, up to a line feed or zero byte (passed), the chunk's end, or the
-// input's.
+// A piece of a line: n bytes at p (`readable` loadable past them), up to a
+// line feed or zero byte (passed), the chunk's end, or the input's.
 struct piece {
   const unsigned char *p;
   size_t n;
@@ -414,20 +397,18 @@ class lines : public reader {
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
 
   // Whether the input has ended, reading on at the end of the chunk.
-  bool ended() {
+  INLINED bool ended(out &w) {
     if (at < c->n)
       return false;
-    if (!refill())
-      return true;
+    bool end = !refill(w);
     lblk = 0;
-    if constexpr (here != level::plain)
-      lpend = c->nl[1] | c->nul[1];
-    return false;
+    lpend = c->nl[1] | c->nul[1]; // vector levels
+    return end;
   }
 
   // The first line feed or zero byte at or after `at`, or c->n: on a vector
   // level one bit scan, as `at` only moves past the end found last.
-  size_t lineend() {
+  INLINED size_t lineend() {
     if constexpr (here == level::plain) {
       const unsigned char *s = c->p + at;
       auto l = static_cast<const unsigned char *>(memchr(s, '\n', c->n - at));
@@ -449,32 +430,29 @@ class lines : public reader {
 
 public:
   // Begins a line; false when no byte is left.
-  bool open() {
-    if (ended())
+  INLINED bool open(out &w) {
+    if (ended(w))
       return false;
     mark = at;
     inside = true;
     return true;
   }
 
-  // The next piece of the line.
-  piece next() {
-    if (ended())
+  INLINED piece next(out &w) {
+    if (ended(w))
       return {c->p, 0, ending::ended};
     size_t e = lineend();
     piece s{c->p + at, e - at, ending::cut};
-    at = e;
-    if (e < c->n) {
+    if (e < c->n)
       s.end = c->p[e] == '\n' ? ending::linefeed : ending::zerobyte;
-      at++;
-    }
+    at = e + (e < c->n); // past the line feed or zero byte
     return s;
   }
 
   // Passes the rest of the line, up to its line feed or the input's end.
-  void skip() {
-    for (ending e = next().end; e == ending::cut || e == ending::zerobyte;)
-      e = next().end;
+  INLINED void skip(out &w) {
+    for (ending e = next(w).end; e == ending::cut || e == ending::zerobyte;)
+      e = next(w).end;
   }
 };
 

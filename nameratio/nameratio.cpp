@@ -78,10 +78,10 @@ int lettersum(const unsigned char *s, size_t n) {
 // sum would give (digit sums keep the value modulo 9 and keep it positive),
 // so that a line of any length fits an int.
 // Inlined into the loop: called, it took 1.3 times the instructions.
-__attribute__((always_inline)) inline int name(lines &io) {
-  if (!io.open())
+__attribute__((always_inline)) inline int name(out &w, lines &in) {
+  if (!in.open(w))
     return -1;
-  piece s = io.next();
+  piece s = in.next(w);
   if (s.end == ending::linefeed && s.n < readable) // most names
     return digit(lettersum(s.p, s.n));
   int v = 0;
@@ -95,10 +95,10 @@ __attribute__((always_inline)) inline int name(lines &io) {
       v = sumdig(v);
     if (s.end != ending::cut)
       break;
-    s = io.next();
+    s = in.next(w);
   }
   if (s.end == ending::zerobyte) // nothing after it counts
-    io.skip();
+    in.skip(w);
   return v;
 }
 
@@ -126,11 +126,12 @@ void answers() {
 // runs on the widest unit.
 int loop() {
   answers();
-  lines io;
+  lines in;
+  out w;
   int x, y;
-  while ((x = name(io)) >= 0 && (y = name(io)) >= 0)
-    io.outl(memo[x][y], size_t(memo[x][y][longest]));
-  return io.finish();
+  while ((x = name(w, in)) >= 0 && (y = name(w, in)) >= 0)
+    w.outl(memo[x][y], size_t(memo[x][y][longest]));
+  return w.flush();
 }
 
 } // namespace

@@ -34,41 +34,46 @@ struct kids {
 table<kids> child;
 
 // Room in t for entry k, in case `item` of n nodes; a run that memory
-// cannot hold stops there.
+// cannot hold stops there. Inlined: a call would keep the reader and the
+// writer in memory through the loop.
 template <class T>
-void need(tokens &io, int64_t item, int n, table<T> &t, size_t k,
-          bool zero = false) {
+__attribute__((always_inline)) inline void
+need(out &w, const tokens &in, int64_t item, int n, table<T> &t, size_t k,
+     bool zero = false) {
   if (k >= t.room && !grow(t.p, t.room, k, static_cast<size_t>(n) + 1, zero))
-    io.fail(item, "out of memory for a tree of %d nodes", n);
+    fail(w, in, item).say("out of memory for a tree of %d nodes", n);
 }
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
 // with a root, the order must begin with it. The tables are held in locals,
 // which a store to `seen` would otherwise make the compiler load again.
 // Inlined into the loop: called, it took 1.1 times the instructions.
-__attribute__((always_inline)) inline void readseq(tokens &io, int64_t item,
+__attribute__((always_inline)) inline void readseq(out &w, tokens &in,
+                                                   int64_t item,
                                                    table<int> &seq, int n,
                                                    const char *name, int root) {
   int *s = seq.p;
   unsigned char *met = seen.p;
   size_t room = seq.room, labels = seen.room;
   for (int i = 0; i < n; i++) {
-    if (!io.next())
-      io.fail(item, "input ends before the %d label%s of the %s", n,
-              n == 1 ? "" : "s", name);
-    int v = io.num(1, n, item, "label");
+    if (!in.next(w))
+      fail(w, in, item)
+          .say("input ends before the %d label%s of the %s", n,
+               n == 1 ? "" : "s", name);
+    int v = in.num(w, 1, n, item, "label");
     if (static_cast<size_t>(v) >= labels) {
-      need(io, item, n, seen, static_cast<size_t>(v), true);
+      need(w, in, item, n, seen, static_cast<size_t>(v), true);
       met = seen.p;
       labels = seen.room;
     }
     if (met[v])
-      io.fail(item, "label %d occurs twice in the %s", v, name);
+      fail(w, in, item).say("label %d occurs twice in the %s", v, name);
     if (i == 0 && root && v != root)
-      io.fail(item, "the breadth-first order starts at %d but the %s at %d",
-              root, name, v);
+      fail(w, in, item)
+          .say("the breadth-first order starts at %d but the %s at %d", root,
+               name, v);
     if (static_cast<size_t>(i) >= room) {
-      need(io, item, n, seq, static_cast<size_t>(i));
+      need(w, in, item, n, seq, static_cast<size_t>(i));
       s = seq.p;
       room = seq.room;
     }
@@ -101,15 +106,15 @@ constexpr labeltext text;
 
 // Inlined into the loop: called, it took 1.09 times as long on trees of 5
 // nodes at AVX2.
-__attribute__((always_inline)) inline void prg(tokens &io, int64_t item,
+__attribute__((always_inline)) inline void prg(out &w, tokens &in, int64_t item,
                                                int n) {
-  readseq(io, item, bfs, n, "breadth-first order", 0);
-  readseq(io, item, dfs, n, "pre-order", bfs.p[0]);
+  readseq(w, in, item, bfs, n, "breadth-first order", 0);
+  readseq(w, in, item, dfs, n, "pre-order", bfs.p[0]);
   const size_t all = static_cast<size_t>(n);
-  need(io, item, n, pos, all);
-  need(io, item, n, lv, all);
-  need(io, item, n, child, all);
-  need(io, item, n, bfs, all + 1);
+  need(w, in, item, n, pos, all);
+  need(w, in, item, n, lv, all);
+  need(w, in, item, n, child, all);
+  need(w, in, item, n, bfs, all + 1);
   bfs.p[n] = bfs.p[n + 1] = 0; // no label, for the rows of up to two below
   const int *b = bfs.p, *d = dfs.p;
   int *at = pos.p, *l = lv.p;
@@ -155,7 +160,8 @@ __attribute__((always_inline)) inline void prg(tokens &io, int64_t item,
   for (int j = 1; j < n; j++) {
     int v = d[j], lj = l[j];
     if (lj > l[j - 1] + 1)
-      io.fail(item, "no tree has this breadth-first order and this pre-order");
+      fail(w, in, item)
+          .say("no tree has this breadth-first order and this pre-order");
     ch[at[lj - 1]].count++;
     at[lj] = v;
   }
@@ -173,38 +179,39 @@ __attribute__((always_inline)) inline void prg(tokens &io, int64_t item,
   for (int k = 1; k <= n; k++) {
     kids r = ch[k];
     if (k < 1010)
-      io.outl(text.colon[k], text.len[k]);
+      w.outl(text.colon[k], text.len[k]);
     else
-      io.outu(static_cast<unsigned>(k), ':');
+      w.outu(static_cast<unsigned>(k), ':');
     if (n < 1010 && r.count <= 2) {
-      int v = b[r.first], w = b[r.first + 1];
+      int v = b[r.first], u = b[r.first + 1];
       v = r.count > 0 ? v : 0;
-      w = r.count > 1 ? w : 0;
-      io.outl(text.blank[v], text.len[v]);
-      io.outl(text.blank[w], text.len[w]);
+      u = r.count > 1 ? u : 0;
+      w.outl(text.blank[v], text.len[v]);
+      w.outl(text.blank[u], text.len[u]);
     } else {
       for (int c = r.first, e = c + r.count; c < e; c++) {
         int v = b[c];
         if (v < 1010) {
-          io.outl(text.blank[v], text.len[v]);
+          w.outl(text.blank[v], text.len[v]);
         } else {
-          io.outc(' ');
-          io.outu(static_cast<unsigned>(v));
+          w.outc(' ');
+          w.outu(static_cast<unsigned>(v));
         }
       }
     }
-    io.outc('\n');
+    w.outc('\n');
   }
 }
 
 // The loop over the cases.
 int loop() {
-  tokens io;
+  tokens in;
+  out w;
   int n;
-  for (int64_t item = 1; io.nextint(item, &n, "node count"); item++)
+  for (int64_t item = 1; in.nextint(w, item, &n, "node count"); item++)
     if (n > 0)
-      prg(io, item, n);
-  return io.finish();
+      prg(w, in, item, n);
+  return w.flush();
 }
 
 } // namespace
