@@ -92,16 +92,29 @@ void checkalldigits() {
   }
 }
 
-// decimals() of every 32-bit value, against the powers of ten.
-void checkdecimals() {
-  uint64_t from = 0, ten = 10;
-  for (int d = 1; d <= 10; d++, from = ten, ten *= 10) {
-    const uint64_t to = ten < 1ULL << 32 ? ten : 1ULL << 32;
-    uint64_t bad = 0;
-    for (uint64_t v = from; v < to; v++)
-      bad += decimals(static_cast<unsigned>(v)) != d;
-    ASSERT_EQ(bad, 0u) << "values of " << d << " digits";
+// outu() of every value below 10^8, whose leading zeros it counts, against
+// a decimal counter beside it.
+void checkallsmall() {
+  out w;
+  char want[16] = "0";
+  size_t n = 1; // the digits of want
+  uint64_t bad = 0;
+  for (unsigned v = 0; v < 100000000; v++) {
+    char *start = w.o;
+    w.outu(v);
+    bad += size_t(w.o - start) != n || memcmp(start, want, n) != 0;
+    w.o = start;
+    size_t i = n;
+    while (i > 0 && want[i - 1] == '9') // the next number
+      want[--i] = '0';
+    if (i == 0) {
+      memmove(want + 1, want, n++);
+      want[0] = '1';
+    } else {
+      want[i - 1]++;
+    }
   }
+  ASSERT_EQ(bad, 0u);
 }
 
 // outu(), with and without a byte after, against snprintf: every power of
@@ -170,7 +183,7 @@ int check() {
   SCOPED_TRACE(std::string("level ") + levelname[here]);
   checkdigits();
   checkalldigits();
-  checkdecimals();
+  checkallsmall();
   checkoutu();
   checkchunk();
   return 0;
@@ -216,13 +229,15 @@ TEST(Lib, NumbersTakeBoundsThatTheyHold) {
   EXPECT_DEATH(
       {
         plain::tokens io;
-        io.num(0, -1, 1, "number");
+        plain::out w;
+        io.num(w, 0, -1, 1, "number");
       },
       "internal error: num\\(\\) takes bounds");
   EXPECT_DEATH(
       {
         plain::tokens io;
-        io.num(5, 4, 1, "number");
+        plain::out w;
+        io.num(w, 5, 4, 1, "number");
       },
       "internal error: num\\(\\) takes bounds");
 }
