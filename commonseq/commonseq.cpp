@@ -12,12 +12,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "commonseq.hpp"
 #include "read.hpp"
 
 LEVEL_BEGIN
 namespace {
-
-const int limit = 1004; // longest line of the table: its last row and column
 
 // The two lines of a pair, each with its zero byte. They begin at 1024 bytes
 // and grow by grow() whenever a line needs more.
