@@ -1,16 +1,22 @@
 // commonseq: the length of the longest common subsequence of the two lines of
 // each pair of input lines.
+
+// Unfortified (the library keeps it): fortified, its memcpy of one vector
+// into another is no longer one shuffle: GCC 12 builds the vector lane by
+// lane at the start and end of each row of the table, some 70 instructions
+// more a row of 1000 bytes (6% at AVX-512).
+#undef _FORTIFY_SOURCE
+
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
+#include "commonseq.hpp"
 #include "read.hpp"
 
 LEVEL_BEGIN
 namespace {
-
-const int limit = 1004; // longest line of the table: its last row and column
 
 // The two lines of a pair, each with its zero byte. They begin at 1024 bytes
 // and grow by grow() whenever a line needs more.

@@ -5,9 +5,13 @@
 #include <random>
 #include <vector>
 
+#include "commonseq.hpp"
 #include "run.hpp"
 
 namespace {
+
+// n, as the answer for a pair.
+std::string answer(int n) { return std::to_string(n) + "\n"; }
 
 // Random sizes and lines, from a seed.
 struct randomlines {
@@ -60,7 +64,7 @@ void check_every(const std::vector<Case> &cases,
 }
 
 TEST(Commonseq, Pairs) {
-  const std::string full = bytes(1004);
+  const std::string full = bytes(limit);
   check_every({
       {"ABCBDAB\nBDCABA\n", "4\n", "", 0},
       {"abc\nabc\n", "3\n", "", 0},
@@ -71,13 +75,14 @@ TEST(Commonseq, Pairs) {
       {"\nabc\n", "0\n", "", 0},
       {"abc\n\n", "0\n", "", 0},
       {"\n\n", "0\n", "", 0},
-      {full + "\n" + full + "\n", "1004\n", "", 0},
-      {full + "\n" + full.substr(1) + "\n", "1003\n", "", 0},
+      {full + "\n" + full + "\n", answer(limit), "", 0},
+      {full + "\n" + full.substr(1) + "\n", answer(limit - 1), "", 0},
       {"a\tb\nab\n \n\t\n", "2\n0\n", "", 0},
   });
 }
 
 TEST(Commonseq, Lines) {
+  const std::string longest(limit, 'q');
   check_every({
       {"", "", "", 0},
       {"\n", "", "", 0},
@@ -98,7 +103,7 @@ TEST(Commonseq, Lines) {
        "b\n",
        "2\n", "", 0},
       // A last line of the longest kind, without a line feed.
-      {std::string(1004, 'q') + "\n" + std::string(1004, 'q'), "1004\n", "", 0},
+      {longest + "\n" + longest, answer(limit), "", 0},
   });
 }
 
@@ -111,7 +116,7 @@ TEST(Commonseq, ZeroByteEndsLine) {
       {"abcd\nab" + nul + "cd\n", "2\n", "", 0},
       {nul + "abc\nabc\n", "0\n", "", 0},
       {"a" + nul + tail + "\na\n", "1\n", "", 0},
-      {"a" + nul + tail + "\n" + tail.substr(0, 1004) + "\n", "1\n", "", 0},
+      {"a" + nul + tail + "\n" + tail.substr(0, limit) + "\n", "1\n", "", 0},
       {"x" + nul + "\nx" + nul + nul, "1\n", "", 0},
   });
 }
@@ -119,7 +124,7 @@ TEST(Commonseq, ZeroByteEndsLine) {
 // The table is shared by all pairs: after a long pair, shorter ones still
 // get the answer they get alone, wherever they stand.
 TEST(Commonseq, PairsAreIndependent) {
-  const std::string a(1004, 'a'), b(1004, 'b');
+  const std::string a(limit, 'a'), b(limit, 'b');
   const std::string shorter = "ABCBDAB\nBDCABA\n"
                               "x\nx\n"
                               "\n\n" +
@@ -128,27 +133,27 @@ TEST(Commonseq, PairsAreIndependent) {
   const std::string want = "4\n1\n0\n0\n0\n1\n";
   check_every({
       {shorter, want, "", 0},
-      {a + "\n" + a + "\n" + shorter, "1004\n" + want, "", 0},
+      {a + "\n" + a + "\n" + shorter, answer(limit) + want, "", 0},
       {a + "\n" + a + "\n" + b + "\n" + a + "\n" + shorter + a + "\n" + a +
            "\n" + shorter,
-       "1004\n0\n" + want + "1004\n" + want, "", 0},
+       answer(limit) + "0\n" + want + answer(limit) + want, "", 0},
   });
 }
 
-// Lines over 1004 bytes, of every length around the sizes that the line
+// Lines over `limit` bytes, of every length around the sizes that the line
 // buffers grow to, a line of 1 MiB, and a long unpaired last line.
 TEST(Commonseq, LongLines) {
-  const std::string ok(1004, 'x'), over(1005, 'x');
+  const std::string ok(limit, 'x'), longer(limit + 1, 'x');
   // clang-format off
   check_every({
-      {"abc\nabc\n" + over + "\nabc\n", "3\n0\n", "", 0},
-      {"abc\nabc\nabc\n" + over + "\n", "3\n0\n", "", 0},
-      {ok + "\n" + ok + "\n" + ok + "\n" + over, "1004\n1004\n", "", 0},
-      {over + "\n" + over + "\n", "1005\n", "", 0},
-      {over, "", "", 0},
-      {"abc\n" + over + nul + "abc\n", "0\n", "", 0},
-      {ok + "\r\n" + ok + "\n", "1004\n", "", 0},
-      {ok + "\r\n" + ok + "\r\n", "1005\n", "", 0},
+      {"abc\nabc\n" + longer + "\nabc\n", "3\n0\n", "", 0},
+      {"abc\nabc\nabc\n" + longer + "\n", "3\n0\n", "", 0},
+      {ok + "\n" + ok + "\n" + ok + "\n" + longer, answer(limit) + answer(limit), "", 0},
+      {longer + "\n" + longer + "\n", answer(limit + 1), "", 0},
+      {longer, "", "", 0},
+      {"abc\n" + longer + nul + "abc\n", "0\n", "", 0},
+      {ok + "\r\n" + ok + "\n", answer(limit), "", 0},
+      {ok + "\r\n" + ok + "\r\n", answer(limit + 1), "", 0},
       {std::string(1023, 'x') + "\n" + std::string(1025, 'x') + "\n", "1023\n", "", 0},
       {std::string(1024, 'x') + "\n" + std::string(1024, 'x') + "\n", "1024\n", "", 0},
       {std::string(1025, 'x') + "\n" + std::string(2049, 'x') + "\n", "1025\n", "", 0},
@@ -186,7 +191,7 @@ TEST(Commonseq, StopsOnLineThatMemoryCannotHold) {
 // Empty lines fill the input up to it, each pair of them answered 0.
 TEST(Commonseq, ChunkBoundaries) {
   const size_t k = 65536;
-  const std::string ok(1004, 'x'), over(1005, 'x');
+  const std::string ok(limit, 'x'), longer(limit + 1, 'x');
   auto zeros = [](size_t n) { return repeat("0\n", n); };
   // clang-format off
   check_every({
@@ -195,10 +200,10 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
       {at(k - 2, "a\r\nab\r\n"), zeros(32767) + "2\n", "", 0},
-      {at(k - 500, ok + "\n" + ok), zeros(32518) + "1004\n", "", 0},
-      {at(k - 2, over + "\n"), zeros(32767), "", 0},
-      {at(k - 2, over + "\n" + over + "\n"), zeros(32767) + "1005\n", "", 0},
-      {at(k + 2, "ab\n" + over), zeros(32769) + "0\n", "", 0},
+      {at(k - 500, ok + "\n" + ok), zeros(32518) + answer(limit), "", 0},
+      {at(k - 2, longer + "\n"), zeros(32767), "", 0},
+      {at(k - 2, longer + "\n" + longer + "\n"), zeros(32767) + answer(limit + 1), "", 0},
+      {at(k + 2, "ab\n" + longer), zeros(32769) + "0\n", "", 0},
       {at(k - 100, bytes(70000) + "\n" + bytes(69000) + "\n"), zeros(32718) + "69000\n", "", 0},
   }, check_file);
   // clang-format on
@@ -258,7 +263,9 @@ int64_t rows(const std::string &a, const std::string &b) {
 // blocks of every width (4, 8 and 16 entries; a line of fewer than three
 // blocks takes a narrower one), and the shortest and longest lines.
 std::vector<int> edges() {
-  std::vector<int> v = {0, 1, 2, 3, 1000, 1001, 1002, 1003, 1004};
+  std::vector<int> v = {0, 1, 2, 3};
+  for (int d = 4; d >= 0; d--)
+    v.push_back(limit - d);
   for (int w : {4, 8, 16})
     for (int k = 1; k <= 5; k++)
       for (int d : {-1, 0, 1})
@@ -285,7 +292,7 @@ void expect_answers(const Result &r, const std::vector<std::string> &wanted,
 // Random pairs in one input, answered alike by every build and by both
 // models, the bit vectors (apart from the table's method) and the table row
 // by row (apart from the long lines' method, which a test-only build takes
-// for every pair): lines of 0 to 1004 bytes, many around the blocks' edges,
+// for every pair): lines of 0 to `limit` bytes, many around the blocks' edges,
 // drawn from 1 to 254 byte values (all that a line can hold); equal lines, a
 // line and a subsequence of it, lines without a common byte, and lines followed
 // by a zero byte and bytes that must not count.
@@ -299,7 +306,7 @@ TEST(Commonseq, EveryLevelMatchesModels) {
   const std::vector<int> edge = edges();
   auto length = [&] {
     int kind = pick(0, 2);
-    return kind == 0   ? pick(0, 1004)
+    return kind == 0   ? pick(0, limit)
            : kind == 1 ? edge[pick(0, int(edge.size()) - 1)]
                        : pick(0, 64);
   };
@@ -351,12 +358,12 @@ TEST(Commonseq, EveryLevelMatchesModels) {
     expect_answers(run(prog, in), wanted, about);
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
-  EXPECT_EQ(lcs(std::string(1004, 'a'), std::string(1000, 'a')), 1000);
+  EXPECT_EQ(lcs(std::string(limit, 'a'), std::string(1000, 'a')), 1000);
   EXPECT_EQ(rows("ABCBDAB", "BDCABA"), 4);
 }
 
-// Random pairs of lines that both take the long lines' method, 1005 to 3000
-// bytes, against the table row by row, through a pipe and from a file, on
+// Random pairs of lines that both take the long lines' method, `limit` + 1 to
+// 3000 bytes, against the table row by row, through a pipe and from a file, on
 // every build: lines over 2 to 253 byte values, of lengths at and around the
 // edges of the method's 64-bit words, a line and a copy of it with a few
 // bytes changed, dropped or put in (long answers with many rises), a line
@@ -399,26 +406,26 @@ TEST(Commonseq, LongLinesMatchTable) {
     std::string line[2];
     switch (p % 4) {
     case 0: // random lengths
-      line[0] = r.draw(r.pick(1005, 3000), from);
-      line[1] = r.draw(r.pick(1005, 3000), from);
+      line[0] = r.draw(r.pick(limit + 1, 3000), from);
+      line[1] = r.draw(r.pick(limit + 1, 3000), from);
       break;
     case 1: // lengths around the words' edges
       line[0] = r.draw(edge(), from);
       line[1] = r.draw(edge(), from);
       break;
     case 2: // a copy with a few edits
-      line[0] = r.draw(r.pick(1005, 3000), from);
+      line[0] = r.draw(r.pick(limit + 1, 3000), from);
       line[1] = edit(line[0], r.pick(3, 60), from);
       break;
     default: // a subsequence with bytes put in
-      line[0] = r.draw(r.pick(1005, 3000), from);
+      line[0] = r.draw(r.pick(limit + 1, 3000), from);
       for (char c : line[0])
         if (r.pick(0, 5))
           line[1] += c;
       line[1] = edit(line[1], 20, from);
     }
-    if (line[1].size() < 1005)
-      line[1] += r.draw(1005 - line[1].size(), from);
+    if (line[1].size() < limit + 1)
+      line[1] += r.draw(limit + 1 - line[1].size(), from);
     if (p % 2)
       std::swap(line[0], line[1]);
     want += std::to_string(rows(line[0], line[1])) + "\n";
@@ -439,7 +446,7 @@ TEST(Commonseq, LongLinesMatchTable) {
 }
 
 // The table and the long lines' method, at every level, agree on every
-// length of line that the table takes, each length from 0 to 1004 once as
+// length of line that the table takes, each length from 0 to `limit` once as
 // the first line and once as the second, beside a line of random length,
 // over 2 to 26 byte values.
 TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
@@ -449,12 +456,12 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
   std::string in;
-  for (int n = 0; n <= 1004; n++)
+  for (int n = 0; n <= limit; n++)
     for (int first = 0; first < 2; first++) {
       const int values = 2 + static_cast<int>(rng() % 25);
       std::string line[2];
       line[first] = std::string(static_cast<size_t>(n), ' ');
-      line[!first] = std::string(rng() % 1005, ' ');
+      line[!first] = std::string(rng() % (limit + 1), ' ');
       for (auto &l : line)
         for (char &c : l)
           c = static_cast<char>('a' + rng() % static_cast<unsigned>(values));
@@ -480,7 +487,7 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
   }
 }
 
-// Random pairs of long lines, 1005 to 100,000 bytes, mixed with pairs of
+// Random pairs of long lines, `limit` + 1 to 100,000 bytes, mixed with pairs of
 // short ones, through a pipe and from a file (so lines run across the
 // chunks' edges), against the row-by-row model: lines over 2 to 253 byte
 // values, some followed by a zero byte and bytes that must not count. The
@@ -502,25 +509,25 @@ TEST(Commonseq, LongLinesMatchModel) {
     int64_t answer;
     switch (p % 5) {
     case 0: // pairs of short lines between the long ones
-      line[0] = r.draw(r.pick(0, 1004), from);
-      line[1] = r.draw(r.pick(0, 1004), from);
+      line[0] = r.draw(r.pick(0, limit), from);
+      line[1] = r.draw(r.pick(0, limit), from);
       answer = rows(line[0], line[1]);
       break;
     case 1: // a long line and a subsequence of it
-      line[0] = r.draw(r.pick(1005, 100000), from);
+      line[0] = r.draw(r.pick(limit + 1, 100000), from);
       for (char c : line[0])
         if (r.rng() % 4)
           line[1] += c;
       answer = static_cast<int64_t>(line[1].size());
       break;
     case 2: // no byte in common
-      line[0] = r.draw(r.pick(1005, 100000), from);
+      line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] =
           r.draw(r.pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
       answer = 0;
       break;
     default: // a long line and a line short enough for the model
-      line[0] = r.draw(r.pick(1005, 100000), from);
+      line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] = r.draw(r.pick(0, 1500), from);
       answer = rows(line[0], line[1]);
     }
@@ -546,10 +553,10 @@ TEST(Commonseq, LongLinesMatchModel) {
 
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
 // Besides random and mutated bytes, runs of bytes put into lines of 1000
-// bytes take some over the table's 1004.
+// bytes take some over the table's `limit`.
 TEST(Commonseq, SurvivesRandomAndMutatedInput) {
   const std::string valid =
-      "ABCBDAB\nBDCABA\n\nxyz\n" + bytes(1004) + "\n" + bytes(1000) + "\r\n";
+      "ABCBDAB\nBDCABA\n\nxyz\n" + bytes(limit) + "\n" + bytes(1000) + "\r\n";
   const char chars[] = "ab\n\n\r\0\xff";
   const std::string alphabet(chars, sizeof chars - 1);
   std::mt19937 rng(7);
@@ -576,7 +583,7 @@ TEST(Commonseq, AnswersWhileTheInputStaysOpen) {
 }
 
 // Every level reads lines as the plain one does, through a pipe and from a
-// file: lines of every length up to the table's 1004 bytes, across the
+// file: lines of every length up to the table's `limit` bytes, across the
 // chunks' boundaries, with carriage returns and zero bytes; in some inputs a
 // longer line (by a little, by a chunk, by 1 MiB), and an unpaired last line
 // or one without its line feed.
@@ -599,7 +606,7 @@ TEST(Commonseq, LevelsAgree) {
       }
       if (rng() % 300 == 0 && i % 2 == 1) {
         const size_t over[] = {1, 70000, 1 << 20};
-        in += std::string(1004 - n % 1005 + over[rng() % 3], 'z');
+        in += std::string(limit - n % (limit + 1) + over[rng() % 3], 'z');
       }
       in += '\n';
     }

@@ -100,7 +100,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
     run >"$tmp/out" 2>"$tmp/err"
     s2=$?
     tool=$(sed -n 's/^sh: [0-9]*: \([^ /]*\): not found$/\1/p' "$tmp/err")
-    # One of the six programs is never missing: that is a fault of the test.
+    # One of the programs is never missing: that is a fault of the test.
     if [ -n "$tool" ] && [[ " $programs " == *" $tool "* ]]; then
       echo "FAIL $where: $tool was not found: $cmd"
       fail=1

@@ -21,8 +21,8 @@
 # instruction under -cpu Nehalem, on SSE4.2's crc32 under -cpu core2duo, and
 # on an AVX-512 one under every model. The script checks that first, each
 # time, with a probe of its own. The inputs: each program's example.in, and
-# random cases from testing/random_cases.cpp, from fixed seeds, some with a
-# fault in the middle.
+# random cases from its generator, NAME/NAME_gen.cpp (testing/gen.hpp), from
+# fixed seeds, some with a fault in the middle.
 set -euo pipefail
 src=$(cd "$1" && pwd) bin=$(cd "$2" && pwd)
 . "$src/testing/programs.sh"
@@ -66,7 +66,6 @@ int main() { // each set of levels.def that the processor runs, one a line
 SETS
 g++ -O1 -std=c++17 -I"$src/lib" -o "$tmp/sets" "$tmp/sets.cpp" \
   "$src/lib/level.cpp"
-g++ -O2 -std=c++17 -o "$tmp/random_cases" "$src/testing/random_cases.cpp"
 for c in $cpus; do
   cpu=${c%:*} args=$(seq ${c#*:})
   s=0
@@ -107,11 +106,12 @@ start=$SECONDS runs=0
 for p in $(programs "$src"); do
   [ -x "$bin/$p" ] || fail "$bin/$p is not there; build the programs first"
   cp "$src/$p/example.in" "$tmp/$p.0.in"
+  g++ -O2 -std=c++17 -I"$src/testing" -o "$tmp/gen" "$src/$p/${p}_gen.cpp"
   for seed in 1 2 3 4; do
     fault=
     if [ $seed -gt 2 ]; then fault=fault; fi
-    "$tmp/random_cases" $p $seed $fault >"$tmp/$p.$seed.in" ||
-      fail "testing/random_cases.cpp makes no input for $p"
+    "$tmp/gen" random $seed $fault >"$tmp/$p.$seed.in" ||
+      fail "$p/${p}_gen.cpp makes no random cases"
   done
   for in in "$tmp/$p".*.in; do
     s=0

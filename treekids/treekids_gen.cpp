@@ -1,4 +1,5 @@
-// Inputs for treekids: 2,000 random trees of 1,000 nodes; 2,000 combs and
+// Inputs for treekids (see testing/gen.hpp): random cases, and for the bench
+// 2,000 random trees of 1,000 nodes; 2,000 combs and
 // 2,000 deep random trees of 1,009 nodes; 100,000 random trees of 5 nodes;
 // two random trees of 1,000,000 nodes.
 // Every tree has its labels shuffled. A random tree hangs each node below any
@@ -8,13 +9,45 @@
 // and has 505 levels. (With the leaf first, a star would have the same two
 // orders, and fewer levels.)
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <numeric>
-#include <random>
 #include <vector>
 
+#include "gen.hpp"
+
 namespace {
+
+std::string tree(gen &g, bool bad) {
+  long n = g.pick(0, 30) ? g.pick(1, 12) : g.pick(-3, 300);
+  if (bad)
+    return "3 1 2 3 1 4 3" + g.gap();
+  std::string s = g.num(n, true);
+  if (n <= 0)
+    return s;
+  // A random tree whose node k hangs below one of the nodes before it; each
+  // node's children in the order they were made.
+  std::vector<std::vector<long>> kids(static_cast<size_t>(n));
+  for (long k = 1; k < n; k++)
+    kids[size_t(g.pick(0, k - 1))].push_back(k);
+  std::vector<long> label(static_cast<size_t>(n));
+  for (long k = 0; k < n; k++)
+    label[size_t(k)] = k + 1;
+  std::shuffle(label.begin(), label.end(), g.rng);
+  std::vector<long> bfs{0}, pre, stack{0};
+  for (size_t i = 0; i < bfs.size(); i++)
+    for (long c : kids[size_t(bfs[i])])
+      bfs.push_back(c);
+  while (!stack.empty()) {
+    long k = stack.back();
+    stack.pop_back();
+    pre.push_back(k);
+    for (auto c = kids[size_t(k)].rbegin(); c != kids[size_t(k)].rend(); ++c)
+      stack.push_back(*c);
+  }
+  for (const auto *order : {&bfs, &pre})
+    for (long k : *order)
+      s += g.num(label[size_t(k)], true);
+  return s;
+}
 
 std::vector<std::vector<int>> kids;
 
@@ -65,6 +98,8 @@ void cases(int count, int n, char shape) {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (randomcases(argc, argv, tree, 1500))
+    return 0;
   if (argc < 2) {
     printf("random 2000 node 2000000\n");
     printf("deep 2000 node 2018000\n");

@@ -1,12 +1,20 @@
-// Inputs for nameratio: 2,000,000 pairs of short names (letters of both
-// cases, some blanks, digits and punctuation, 10 bytes each on average), and
-// one pair of names of 20,000,000 bytes each.
-#include <cstdio>
-#include <cstring>
-#include <random>
-#include <string>
+// Inputs for nameratio (see testing/gen.hpp): random pairs of lines, and for
+// the bench 2,000,000 pairs of short names (letters of both cases, some
+// blanks, digits and punctuation, 10 bytes each on average), and one pair of
+// names of 20,000,000 bytes each.
+#include "gen.hpp"
 
 namespace {
+
+std::string names(gen &g, bool) {
+  static const std::string all = anybyte();
+  std::string s;
+  for (int k = 0; k < 2; k++) {
+    size_t n = size_t(g.pick(0, 20) ? g.pick(0, 30) : g.pick(0, 300));
+    s += g.draw(n, g.pick(0, 3) ? "abcxyzABCXYZ -.'9" : all) + "\n";
+  }
+  return s;
+}
 
 const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 const char others[] = " -.'0123456789";
@@ -45,6 +53,8 @@ void longpair() {
 } // namespace
 
 int main(int argc, char **argv) {
+  if (randomcases(argc, argv, names, 3000))
+    return 0;
   if (argc < 2) {
     printf("pairs 2000000\n");
     printf("long 1\n");
