@@ -97,7 +97,7 @@ TEST(Bitxor, HeldAnswers) {
 TEST(Bitxor, RejectsBadInput) {
   const std::string num = "expected a number from 0 to 4294967295, found ";
   const std::string range = " is not a number from 0 to 4294967295\n";
-  const std::string quotes = repeat("\\x22", 24);
+  const std::string quotes = repeat("\\x22", quotewidth);
   // clang-format off
   check(PROGRAM, {
       {"5 3\n-1 2\n", "6\n", "bitxor: line 2: pair 2: " + num + "\"-1\"\n", 1},
@@ -130,7 +130,7 @@ TEST(Bitxor, NulByteIsQuoted) {
 // chunk's end still reads as one number, is quoted whole, and its line is
 // counted across the boundary.
 TEST(Bitxor, ChunkBoundaries) {
-  const size_t k = 65536;
+  const size_t k = chunksize;
   std::vector<Case> cases;
   for (size_t pad = k - 12; pad <= k + 1; pad++)
     cases.push_back({at(pad, "4294967295 1\n", ' '), "4294967294\n", "", 0});

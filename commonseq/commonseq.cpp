@@ -488,6 +488,6 @@ Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 
 int main(int argc, char **argv) {
   setup(argc, argv, "commonseq", "pair", help);
-  return run();
+  return runloop();
 }
 #endif

@@ -190,7 +190,7 @@ TEST(Commonseq, StopsOnLineThatMemoryCannotHold) {
 // byte or a long line at a chunk boundary, and the lines counted across it.
 // Empty lines fill the input up to it, each pair of them answered 0.
 TEST(Commonseq, ChunkBoundaries) {
-  const size_t k = 65536;
+  const size_t k = chunksize;
   const std::string ok(limit, 'x'), longer(limit + 1, 'x');
   auto zeros = [](size_t n) { return repeat("0\n", n); };
   // clang-format off

@@ -31,12 +31,10 @@ void tip(int &to, int &from) {
 // For each byte, the sides that a roll in its direction moves: `to`, where
 // the top goes, and `from`, the opposite side, which comes up. A table and not
 // a switch, since the directions come in no order that a branch could guess.
-// Any other byte names the top twice, which tip() leaves as it was.
+// The four directions alone have sides.
 struct rolls {
   int *to[256], *from[256];
   constexpr rolls() : to(), from() {
-    for (int c = 0; c < 256; c++)
-      to[c] = from[c] = &t;
     set('n', &n, &s);
     set('s', &s, &n);
     set('e', &e, &w);
@@ -49,13 +47,14 @@ struct rolls {
 };
 constexpr rolls roll;
 
-// One quarter turn north, south, east or west; any other byte moves nothing.
+// Whether byte c (0 to 255) is a direction: n, s, e or w.
+bool moves(int c) { return roll.to[c] != nullptr; }
+
+// One quarter turn north, south, east or west: a byte that moves().
 void rotation(char c) {
   unsigned char k = static_cast<unsigned char>(c);
   tip(*roll.to[k], *roll.from[k]);
 }
-
-bool moves(int c) { return c == 'n' || c == 's' || c == 'e' || c == 'w'; }
 
 // The loop over the cases, built for each vector level.
 int loop() {
@@ -98,6 +97,6 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 
 int main(int argc, char **argv) {
   setup(argc, argv, "dieroll", "case", help);
-  return run();
+  return runloop();
 }
 #endif

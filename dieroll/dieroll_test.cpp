@@ -78,7 +78,7 @@ TEST(Dieroll, ChunkBoundaries) {
       "\"North\" does not begin with a lower-case n, s, e or w\n";
   for (size_t k = 1; k <= 6; k++) {
     SCOPED_TRACE("boundary " + std::to_string(k) + " bytes after the padding");
-    const size_t pad = 65536 - k;
+    const size_t pad = chunksize - k;
     const std::string line = "line " + std::to_string(pad + 1) + ": ";
     // clang-format off
     check_file(PROGRAM, {
@@ -100,7 +100,7 @@ TEST(Dieroll, RejectsBadInput) {
   const std::string bad = " does not begin with a lower-case n, s, e or w\n";
   const std::string count = "expected an integer as the roll count, found ";
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
-  const std::string dels = repeat("\\x7f", 24);
+  const std::string dels = repeat("\\x7f", quotewidth);
   // clang-format off
   check(PROGRAM, {
       {"1 n\n1\nNorth 0", "5\n", "dieroll: line 3: case 2: \"North\"" + bad, 1},

@@ -80,9 +80,9 @@ TEST(Fracrank, QuotesUnprintableBytes) {
                    "rank, found \"a\\x00b\"\n");
   EXPECT_EQ(r.status, 1);
 
-  // A long run of them is cut after 24 bytes.
+  // A long run of them is cut after quotewidth bytes.
   std::string shown;
-  for (int i = 0; i < 24; i++)
+  for (size_t i = 0; i < quotewidth; i++)
     shown += "\\x80";
   r = run(PROGRAM, "1 " + std::string(40, '\x80'));
   EXPECT_EQ(
@@ -112,7 +112,7 @@ TEST(Fracrank, RejectsRankBeyondBound) {
 // Input read from a file comes in chunks of 64 KiB: tokens and line feeds
 // that meet a chunk boundary, and the lines counted across it.
 TEST(Fracrank, ChunkBoundaries) {
-  const size_t k = 65536;
+  const size_t k = chunksize;
   // clang-format off
   check_file(PROGRAM,
              {

@@ -134,7 +134,7 @@ template <int L> int levelloop();
   template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
 
 // main()'s unit alone, built with LEVELS_BUILT (the count of levels that the
-// program is built for), has run(): the loop of the level that picklevel()
+// program is built for), has runloop(): the loop of the level that picklevel()
 // picks.
 #ifdef LEVELS_BUILT
 namespace {
@@ -142,7 +142,7 @@ template <size_t... I> int runlevel(int l, std::index_sequence<I...>) {
   static int (*const loops[])() = {levelloop<int(I)>...};
   return loops[l]();
 }
-inline int run() {
+inline int runloop() {
   return runlevel(picklevel(LEVELS_BUILT),
                   std::make_index_sequence<LEVELS_BUILT>());
 }

@@ -151,6 +151,6 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 
 int main(int argc, char **argv) {
   setup(argc, argv, "nameratio", "pair", help);
-  return run();
+  return runloop();
 }
 #endif

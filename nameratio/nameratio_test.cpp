@@ -134,7 +134,7 @@ TEST(Nameratio, LongNames) {
 // byte or a name at a chunk boundary. Empty lines fill the input up to it,
 // each pair of them answered with the line for 0 / 0.
 TEST(Nameratio, ChunkBoundaries) {
-  const size_t k = 65536;
+  const size_t k = chunksize;
   const std::string nul(1, '\0');
   auto nans = [](size_t n) { return repeat(nanline() + "\n", n); };
   // clang-format off

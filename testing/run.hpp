@@ -7,6 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "read.hpp"
+
+// The size of the chunks that the programs read, and the most bytes of a
+// token that a diagnostic quotes, as the library has them.
+const size_t chunksize = chunk::most, quotewidth = sizeof token::p;
+
 struct Result {
   std::string out; // everything written to standard output
   std::string err; // everything written to standard error
@@ -20,7 +26,7 @@ Result run(const std::string &prog, const std::string &in,
            const char *outfile = nullptr, int seconds = 120);
 
 // Feeds `in` from a regular file, so that the program reads it in chunks
-// of exactly 64 KiB: byte 65536 is the first of the second chunk.
+// of exactly chunksize bytes: byte chunksize is the first of the second.
 Result run_file(const std::string &prog, const std::string &in);
 
 // Feeds `in` (less than 64 KiB) through a pipe that stays open and never

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "read.hpp"
+#include "treekids.hpp"
 
 LEVEL_BEGIN
 namespace {
@@ -84,15 +85,15 @@ __attribute__((always_inline)) inline void readseq(out &w, tokens &in,
     met[s[i]] = 0;
 }
 
-// The text of each label below 1010, " k" and "k:", for printing a whole
+// The text of each label below `rows`, " k" and "k:", for printing a whole
 // one at a time; outl() reads outlreach bytes from a text, on into the rows
 // after it.
 struct labeltext {
-  static const size_t rows = 1010 + (outlreach - 1) / 8;
-  char blank[rows][8], colon[rows][8];
-  unsigned char len[1010]; // the length of either
+  static const size_t reach = rows + (outlreach - 1) / 8;
+  char blank[reach][8], colon[reach][8];
+  unsigned char len[rows]; // the length of either
   constexpr labeltext() : blank(), colon(), len() {
-    for (int k = 1; k < 1010; k++) {
+    for (int k = 1; k < rows; k++) {
       int d = k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4;
       for (int i = d, v = k; i > 0; i--, v /= 10)
         blank[k][i] = colon[k][i - 1] = static_cast<char>('0' + v % 10);
@@ -171,18 +172,18 @@ __attribute__((always_inline)) inline void prg(out &w, tokens &in, int64_t item,
     f += r.count;
   }
 
-  // A label below 1010 is printed from its text, a whole one at a time.
-  // Below 1010 nodes a row of up to two is printed as two labels, with no
+  // A label below `rows` is printed from its text, a whole one at a time.
+  // Below `rows` nodes a row of up to two is printed as two labels, with no
   // branch on its length: past its count it prints label 0, whose text is
   // empty. Where a row ends, bfs holds the first children of the next node
   // or, past the last of them, 0.
   for (int k = 1; k <= n; k++) {
     kids r = ch[k];
-    if (k < 1010)
+    if (k < rows)
       w.outl(text.colon[k], text.len[k]);
     else
       w.outu(static_cast<unsigned>(k), ':');
-    if (n < 1010 && r.count <= 2) {
+    if (n < rows && r.count <= 2) {
       int v = b[r.first], u = b[r.first + 1];
       v = r.count > 0 ? v : 0;
       u = r.count > 1 ? u : 0;
@@ -191,7 +192,7 @@ __attribute__((always_inline)) inline void prg(out &w, tokens &in, int64_t item,
     } else {
       for (int c = r.first, e = c + r.count; c < e; c++) {
         int v = b[c];
-        if (v < 1010) {
+        if (v < rows) {
           w.outl(text.blank[v], text.len[v]);
         } else {
           w.outc(' ');
@@ -229,6 +230,6 @@ Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 
 int main(int argc, char **argv) {
   setup(argc, argv, "treekids", "case", help);
-  return run();
+  return runloop();
 }
 #endif

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "run.hpp"
+#include "treekids.hpp"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST(Treekids, CountsOfZeroOrLessAndLayout) {
 // Wide and deep cases leave full rows and many levels behind; the small
 // cases after them must not see any of it.
 TEST(Treekids, SmallCasesAfterLargeOnes) {
-  const int n = 1009;
+  const int n = rows - 1;
   Kids star(n + 1), comb(n + 1);
   for (int v = 2; v <= n; v++)
     star[1].push_back(v);
@@ -178,10 +179,10 @@ TEST(Treekids, NulByteIsQuoted) {
   EXPECT_EQ(r.status, 1);
 }
 
-// The longest quote: 24 bytes, each as \xHH, then "...".
+// The longest quote: quotewidth bytes, each as \xHH, then "...".
 TEST(Treekids, LongTokenIsCut) {
   std::string want;
-  for (int i = 0; i < 24; i++)
+  for (size_t i = 0; i < quotewidth; i++)
     want += "\\xff";
   Result r = run(PROGRAM, "1 1 1\n" + std::string(30, '\xff'));
   EXPECT_EQ(r.out, "1:\n");
@@ -191,24 +192,27 @@ TEST(Treekids, LongTokenIsCut) {
   EXPECT_EQ(r.status, 1);
 }
 
-// The longest output line: 1009 nodes under the root 1009.
+// The longest output line of the tables' way: every other node under the
+// root, the last label.
 TEST(Treekids, LargestCase) {
-  std::string order = " 1009", line = "1009:";
-  for (int k = 1; k < 1009; k++) {
+  const int n = rows - 1;
+  std::string order = " " + std::to_string(n), line = std::to_string(n) + ":";
+  for (int k = 1; k < n; k++) {
     order += " " + std::to_string(k);
     line += " " + std::to_string(k);
   }
   std::string want;
-  for (int k = 1; k < 1009; k++)
+  for (int k = 1; k < n; k++)
     want += std::to_string(k) + ":\n";
   want += line + "\n";
-  check(PROGRAM, {{"1009\n" + order + "\n" + order + "\n", want, "", 0}});
+  check(PROGRAM, {{std::to_string(n) + "\n" + order + "\n" + order + "\n", want,
+                   "", 0}});
 }
 
 // Input read from a file comes in chunks of 64 KiB: labels and line feeds
 // that meet a chunk boundary, and the lines counted across it.
 TEST(Treekids, ChunkBoundaries) {
-  const size_t k = 65536;
+  const size_t k = chunksize;
   const std::string two = "1:\n2: 1\n";
   std::string ten = " 1 2 3 4 5 6 7 8 9 10", star = "1:" + ten.substr(2) + "\n";
   for (int v = 2; v <= 10; v++)
@@ -432,20 +436,20 @@ void check_trees(unsigned seed, int count, int shapes, Size size) {
 
 TEST(Treekids, PrintedTreeHasTheOrdersThatWentIn) {
   check_trees(20261211, 120, 6, [](int t, std::mt19937 &rng) {
-    int n = t < 12 ? (t % 2 ? 1009 : 1 + t / 2)
-                   : std::uniform_int_distribution<int>(1, 1009)(rng);
+    int n = t < 12 ? (t % 2 ? rows - 1 : 1 + t / 2)
+                   : std::uniform_int_distribution<int>(1, rows - 1)(rng);
     return t % 3 == 0 && t >= 12 ? 1 + n % 30 : n;
   });
 }
 
-// Trees far past the 1009 nodes of a fixed table, of every shape (a comb is
+// Trees far past the nodes of the fixed tables, of every shape (a comb is
 // shape 6), all in one run and checked as above; then a comb of a million
 // nodes, half a million levels deep: spine nodes 1, 3, 5, ... each have the
 // next spine node and then a leaf as children, so that the pre-order runs
 // down the whole spine before the first leaf.
 TEST(Treekids, LargeTreesOfEveryShape) {
   check_trees(20261213, 21, 7, [](int t, std::mt19937 &rng) {
-    return t < 7 ? 1010 : t < 14 ? 100000 : 1010 + int(rng() % 99000);
+    return t < 7 ? rows : t < 14 ? 100000 : rows + int(rng() % 99000);
   });
 
   const int n = 1000000; // even: the last spine node has only its leaf
@@ -556,7 +560,8 @@ TEST(Treekids, LevelsAgree) {
     size_t size = i % 4 == 0 ? rng() % 400 : 60000 + rng() % 150000;
     bool faulty = i % 2 == 1;
     while (in.size() < size) {
-      int n = rng() % 4 == 0 ? 1 + int(rng() % 1009) : 1 + int(rng() % 12);
+      int n =
+          rng() % 4 == 0 ? 1 + int(rng() % (rows - 1)) : 1 + int(rng() % 12);
       int root;
       Kids kids = tree(n, int(rng() % 6), rng, root);
       std::vector<int> orders[2] = {bfsof(kids, root), preof(kids, root)};
