@@ -5,11 +5,8 @@
 #endif
 
 const char *const levelname[level::count] = {
-#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) #name,
 #include "levels.def"
-#undef SET_ROW
-#undef LEVEL_ROW
 };
 
 // From cpuid, not __builtin_cpu_supports(), which links libgcc_s and slows

@@ -14,11 +14,8 @@
 
 namespace level {
 enum {
-#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) name,
 #include "levels.def"
-#undef SET_ROW
-#undef LEVEL_ROW
   count
 };
 
@@ -33,10 +30,7 @@ struct set {
 inline constexpr set sets[] = {
 #define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)                      \
   {flag, leaf, reg, bit, xcr0},
-#define LEVEL_ROW(name, flags)
 #include "levels.def"
-#undef SET_ROW
-#undef LEVEL_ROW
 };
 constexpr int nsets = sizeof sets / sizeof *sets;
 static_assert(nsets <= 32, "a level's sets are the bits of a word");
@@ -67,11 +61,8 @@ constexpr uint32_t mask(const char *flags) {
 
 // The sets that the code of each level is built for.
 inline constexpr uint32_t uses[count] = {
-#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) mask(flags),
 #include "levels.def"
-#undef SET_ROW
-#undef LEVEL_ROW
 };
 constexpr bool nested() {
   for (int l = 1; l < count; l++)
@@ -125,11 +116,8 @@ constexpr int here = LEVEL;
 // the loop of its level. Each level's is declared here, from the table, as
 // the specialization that the unit of that level defines.
 template <int L> int levelloop();
-#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)
 #define LEVEL_ROW(name, flags) template <> int levelloop<level::name>();
 #include "levels.def"
-#undef SET_ROW
-#undef LEVEL_ROW
 #define LEVEL_LOOP(f)                                                          \
   template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
 
