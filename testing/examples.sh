@@ -8,7 +8,9 @@
 # testing/examples.awk says what an example is. Each command runs with sh in
 # a scratch folder that looks like the top of the source tree, except that
 # build/bin there, and the first entry of PATH, hold only the programs of
-# BINDIR (testing/programs.sh names them). Every command runs twice: once with standard output and standard
+# BINDIR (testing/programs.sh names them); or, after an example of the same
+# file that changed the folder (cd "$(mktemp -d)"), in that one, as in the
+# user's shell; mktemp makes it in the scratch. Every command runs twice: once with standard output and standard
 # error joined, as a terminal shows them, which must be the lines shown, in
 # their order; once with them apart, where standard error must be the shown
 # diagnostics. Both must exit as the example implies. An example that shows
@@ -44,7 +46,8 @@ scratch() {
 }
 
 run() {
-  (cd "$tmp/top" && PATH="$tmp/bin:$PATH" timeout 60 sh -c "$cmd" </dev/null)
+  (cd "$cwd" && PATH="$tmp/bin:$PATH" TMPDIR="$tmp" timeout 60 sh -c \
+    "$cmd"$'\n''s=$?; pwd >&3; exit $s' </dev/null 3>"$tmp/cwd")
 }
 
 # A text as it is, one line after "| " each.
@@ -81,6 +84,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
     continue
   fi
   scratch
+  cwd=$tmp/top
   n=0 ran=0 skipped=0
   for e in "$tmp/ex"/*.cmd; do
     [ -e "$e" ] || break
@@ -99,6 +103,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
     s1=$?
     run >"$tmp/out" 2>"$tmp/err"
     s2=$?
+    [ ! -s "$tmp/cwd" ] || cwd=$(cat "$tmp/cwd")
     tool=$(sed -n 's/^sh: [0-9]*: \([^ /]*\): not found$/\1/p' "$tmp/err")
     # One of the programs is never missing: that is a fault of the test.
     if [ -n "$tool" ] && [[ " $programs " == *" $tool "* ]]; then

@@ -133,9 +133,10 @@ TEST(Treekids, SmallCasesAfterLargeOnes) {
 
 // The line is that of the offending token; for input that ends inside a
 // case, the line of its last token; for orders that fit no tree, the line of
-// the last label. The last pair of orders that fit no tree gives child lists
-// 1: 2 3, 2: 4, 3: 5, 4: 6, which have the breadth-first order but not the
-// pre-order.
+// the pre-order's first label where the orders begin with different labels,
+// else that of its last label, also where the fault lies before it. The last
+// pair of orders that fit no tree gives child lists 1: 2 3, 2: 4, 3: 5, 4: 6,
+// which have the breadth-first order but not the pre-order.
 TEST(Treekids, RejectsBadInput) {
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
   // clang-format off
@@ -165,6 +166,8 @@ TEST(Treekids, RejectsBadInput) {
       {"3\n1 2 3\n1 3\n3\n", "", "treekids: line 4: case 1: label 3 occurs twice in the pre-order\n", 1},
       {"1 1 1\n3\n1 2 3\n2 1 3\n", "1:\n", "treekids: line 4: case 2: the breadth-first order starts at 1 but the pre-order at 2\n", 1},
       {"1 1 1\n3\n1 2 3\n1 3\n2\n", "1:\n", "treekids: line 5: case 2: no tree has this breadth-first order and this pre-order\n", 1},
+      {"3\n2 1 3\n1\n2 3\n", "", "treekids: line 3: case 1: the breadth-first order starts at 2 but the pre-order at 1\n", 1},
+      {"6\n1 2 3 4 5 6\n1 2 4\n3 6\n\n5\n\n", "", "treekids: line 6: case 1: no tree has this breadth-first order and this pre-order\n", 1},
       {"6\n1 2 3 4 5 6\n1 2 4 3 6 5\n", "", "treekids: line 3: case 1: no tree has this breadth-first order and this pre-order\n", 1},
       {"3 1 2 \x01\x80\"\\", "", "treekids: line 1: case 1: expected a label from 1 to 3, found \"\\x01\\x80\\x22\\x5c\"\n", 1},
   });
