@@ -194,7 +194,8 @@ __attribute__((always_inline)) inline int count(const int16_t *d, int n,
 // denominators one at a time.
 __attribute__((always_inline)) inline int walk(int16_t top, int &rank) {
   // Aligned, as block() sets it: told so, the compiler's loops take whole
-  // vectors (without it, 19% more instructions at the plain level).
+  // vectors (without it, 1.23 times the instructions of 10,000 queries at the
+  // plain and SSE4 levels).
   auto d = static_cast<const int16_t *>(__builtin_assume_aligned(dens, 64));
   int i = 0;
   for (int c; i < size && (c = count(d + i, stretch, top)) < rank; i += stretch)
