@@ -97,8 +97,9 @@ void copy(const link *p) {
 // virtual machine takes longer than filling the page: the block asks for
 // huge pages where the system has them, so that its 6 MB take 3 faults and
 // not some 1,500 (a run of one query, some 90 in all where static arrays
-// took 385). Queries took the same time, within this machine's noise of 3%,
-// with the arrays static, elsewhere in the block, or in pages of 4 KiB.
+// took 385). With the arrays at the block's start, after the nodes, or in
+// pages of 4 KiB, the same build took the same time a query within 1% at
+// AVX-512; what moved it was where the count's loop lay (see count512()).
 void block() {
   static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
   const size_t nodes = fractions * sizeof(link),
@@ -146,7 +147,10 @@ void block() {
   int c = 0, e = 0;
   // Two steps a turn with GCC, which unrolls a stretch's eight whole: a query
   // then took 1.1 times as long for the same instructions (on an Intel Xeon;
-  // Clang's own choice was 1.04 times as fast as two a turn).
+  // Clang's own choice was 1.04 times as fast as two a turn). Where the
+  // build puts this loop matters too: builds whose loop began 51 to 60 bytes
+  // into a 64-byte line took 1.02 to 1.04 times the mean time of those where
+  // it began 4 to 44 bytes in (100,000 queries, CPU time, best of 31).
 #ifndef __clang__
 #pragma GCC unroll 2
 #endif
