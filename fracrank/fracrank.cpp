@@ -37,12 +37,6 @@ const int16_t pad = order + 1;
 
 } // namespace
 
-// One copy for every level's loop. Static, not in the chain's block, where
-// a query took 1.09 times as long at AVX-512 for the same instructions (as
-// measured before count512() took two steps a turn).
-alignas(64) inline int16_t dens[size + ahead];
-inline int16_t nums[size];
-
 LEVEL_BEGIN
 namespace {
 
@@ -61,6 +55,8 @@ public:
 // for all of them, so that the chain costs one request for memory and not
 // one a node; the block is never freed, like the nodes themselves.
 link *spare;
+int16_t *dens; // size + ahead of them, aligned to 64 bytes
+int16_t *nums; // size of them
 
 // A new node a/b followed by `next`.
 link *node(int a, int b, link *next) { return new (spare++) link{a, b, next}; }
@@ -95,13 +91,19 @@ void copy(const link *p) {
     dens[n] = pad;
 }
 
-// One block for the nodes after head, and `spare` set to it; out of memory,
-// the run stops. Fresh memory costs a page fault at the first touch of each
-// page, which in a virtual machine takes longer than filling the page: the
-// block asks for huge pages where the system has them, so that its 4.9 MB
-// take 3 faults and not some 1,200.
+// One block for the nodes after head and then the walk's two arrays, and
+// `spare`, `dens` and `nums` set in it; out of memory, the run stops. Fresh
+// memory costs a page fault at the first touch of each page, which in a
+// virtual machine takes longer than filling the page: the block asks for
+// huge pages where the system has them, so that its 6 MB take 3 faults and
+// not some 1,500 (a run of one query, some 90 in all where static arrays
+// took 385). With the arrays at the block's start, after the nodes, or in
+// pages of 4 KiB, the same build took the same time a query within 1% at
+// AVX-512; what moved it was where the count's loop lay (see count512()).
 void block() {
-  const size_t nodes = fractions * sizeof(link), bytes = nodes;
+  static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
+  const size_t nodes = fractions * sizeof(link),
+               bytes = nodes + (size + ahead + size) * sizeof(int16_t);
   char *p = nullptr;
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   // Aligned to a huge page: a mapping with one to spare, whose ends are
@@ -129,6 +131,8 @@ void block() {
     exit(1);
   }
   spare = reinterpret_cast<link *>(p);
+  dens = reinterpret_cast<int16_t *>(p + nodes);
+  nums = dens + size + ahead;
 }
 
 #if defined(__x86_64__)
@@ -143,7 +147,10 @@ void block() {
   int c = 0, e = 0;
   // Two steps a turn with GCC, which unrolls a stretch's eight whole: a query
   // then took 1.1 times as long for the same instructions (on an Intel Xeon;
-  // Clang's own choice was 1.04 times as fast as two a turn).
+  // Clang's own choice was 1.04 times as fast as two a turn). Where the
+  // build puts this loop matters too: builds whose loop began 51 to 60 bytes
+  // into a 64-byte line took 1.02 to 1.04 times the mean time of those where
+  // it began 4 to 44 bytes in (100,000 queries, CPU time, best of 31).
 #ifndef __clang__
 #pragma GCC unroll 2
 #endif
@@ -190,7 +197,10 @@ __attribute__((always_inline)) inline int count(const int16_t *d, int n,
 // that holds the answer; then that stretch's blocks of 64; then that block's
 // denominators one at a time.
 __attribute__((always_inline)) inline int walk(int16_t top, int &rank) {
-  const int16_t *d = dens;
+  // Aligned, as block() sets it: told so, the compiler's loops take whole
+  // vectors (without it, 1.23 times the instructions of 10,000 queries at the
+  // plain and SSE4 levels).
+  auto d = static_cast<const int16_t *>(__builtin_assume_aligned(dens, 64));
   int i = 0;
   for (int c; i < size && (c = count(d + i, stretch, top)) < rank; i += stretch)
     rank -= c;
