@@ -2,7 +2,7 @@
 // tokens, white space and bytes from one seed, and the random cases that
 // compare one build of a program with itself on other processors:
 //
-//   NAME_gen random SEED [fault]
+//   NAME_gen --random SEED [fault]
 //
 // writes some thousands of valid cases, with every kind of white space,
 // numbers with signs and leading zeros, long tokens and lines, carriage
@@ -73,10 +73,10 @@ inline std::string anybyte() {
 inline bool randomcases(int argc, char **argv,
                         std::string (*make)(gen &, bool bad), int cases,
                         const char *end = "") {
-  if (argc < 2 || strcmp(argv[1], "random") != 0)
+  if (argc < 2 || strcmp(argv[1], "--random") != 0)
     return false;
   if (argc < 3 || argc > 4 || (argc == 4 && strcmp(argv[3], "fault") != 0)) {
-    fprintf(stderr, "usage: %s random SEED [fault]\n", argv[0]);
+    fprintf(stderr, "usage: %s --random SEED [fault]\n", argv[0]);
     exit(2);
   }
   gen g;

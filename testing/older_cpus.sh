@@ -110,7 +110,7 @@ for p in $(programs "$src"); do
   for seed in 1 2 3 4; do
     fault=
     if [ $seed -gt 2 ]; then fault=fault; fi
-    "$tmp/gen" random $seed $fault >"$tmp/$p.$seed.in" ||
+    "$tmp/gen" --random $seed $fault >"$tmp/$p.$seed.in" ||
       fail "$p/${p}_gen.cpp makes no random cases"
   done
   for in in "$tmp/$p".*.in; do
