@@ -264,7 +264,10 @@ try() {
 
 # Starts sshd on 127.0.0.1 with keys and a port of its own, and writes an
 # ssh configuration in which the host "$remote" logs in there. The sessions'
-# PATH holds BINDIR, as an installed program's would. Returns 1 with a word
+# PATH holds BINDIR, as an installed program's would; their HOME is the
+# test's, so that the shell that runs each reads none of the user's files
+# (a user's ~/.bashrc that rehashes pyenv's shims, say, races with itself
+# when parallel logs in twice at once). Returns 1 with a word
 # on standard output where it cannot.
 start_sshd() {
   local sshd d=$tmp/ssh port
@@ -301,7 +304,7 @@ AllowUsers $(id -un)
 StrictModes no
 UsePAM no
 PrintMotd no
-SetEnv PATH=$tmp/limited:$bindir:/usr/local/bin:/usr/bin:/bin
+SetEnv PATH=$tmp/limited:$bindir:/usr/local/bin:/usr/bin:/bin HOME=$HOME
 EOF
     "$sshd" -D -e -f "$d/sshd_config" 2>"$d/sshd.log" &
     sshd_pid=$!
