@@ -121,10 +121,15 @@ template <int L> int levelloop();
 #define LEVEL_LOOP(f)                                                          \
   template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
 
-// main()'s unit alone, built with LEVELS_BUILT (the count of levels that the
-// program is built for), has runloop(): the loop of the level that picklevel()
-// picks.
-#ifdef LEVELS_BUILT
+// The plain level's unit, which holds main(), has runloop(): the loop of the
+// level that picklevel() picks, of the LEVELS_BUILT levels that the program
+// is built for (the build gives the count; a program built by hand from its
+// file and lib/ has the plain level alone). Of internal linkage, and in no
+// other level's unit.
+#if LEVEL == 0
+#ifndef LEVELS_BUILT
+#define LEVELS_BUILT 1
+#endif
 namespace {
 template <size_t... I> int runlevel(int l, std::index_sequence<I...>) {
   static int (*const loops[])() = {levelloop<int(I)>...};
