@@ -73,7 +73,6 @@ Example: echo '5 3  10 12' | bitxor   prints 6 and 6.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "bitxor", "pair", help);
-  return runloop();
+  return runat(setup(argc, argv, "bitxor", "pair", help));
 }
 #endif

@@ -205,10 +205,9 @@ inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
 }
 
 #if defined(__x86_64__)
-// The kernels are in every level's build but run only in their own, where
-// they are inlined; GCC warns of their vector arguments in the others.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpsabi"
+// The kernels are templates of the level L that runs them: only four<L> of
+// that level makes them, so that no narrower level's unit holds them (nor
+// their vector arguments, which need the wider unit), at any optimisation.
 // step() for eight words at once, x and m, with AVX-512, and the carry into
 // the first of them, 0 or 1, which it moves on past the last. In each word,
 // s = x + u is the sum without the carry from the word below. A word makes
@@ -220,7 +219,7 @@ inline uint64_t step(uint64_t x, uint64_t m, bool &carry) {
 // (d + p) ^ p, as in the addition of two numbers, whose bit 8 is the carry
 // out of the eight words. The words where a carry comes in add 1, which
 // wraps only in the words of p. The rest is step() word by word.
-inline __m512i step512(__m512i x, __m512i m, unsigned &carry) {
+template <int L> inline __m512i step512(__m512i x, __m512i m, unsigned &carry) {
   const __m512i one = _mm512_set1_epi64(1);
   const __m512i u = _mm512_and_si512(x, m), s = _mm512_add_epi64(x, u);
   const unsigned g = _mm512_cmplt_epu64_mask(s, x),
@@ -237,16 +236,16 @@ inline __m512i step512(__m512i x, __m512i m, unsigned &carry) {
 // ones in v and zero in the masks (so that they change nothing below them).
 // (The masks' addresses in locals: a vector store may alias anything, and
 // would have them loaded again for every vector.)
-[[maybe_unused]] void four512(uint64_t *v, size_t words,
-                              const uint64_t *const *mk) {
+template <int L>
+void four512(uint64_t *v, size_t words, const uint64_t *const *mk) {
   const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
   unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
   for (size_t k = 0; k < words; k += 8) {
     __m512i x = _mm512_load_si512(v + k);
-    x = step512(x, _mm512_load_si512(m0 + k), c0);
-    x = step512(x, _mm512_load_si512(m1 + k), c1);
-    x = step512(x, _mm512_load_si512(m2 + k), c2);
-    x = step512(x, _mm512_load_si512(m3 + k), c3);
+    x = step512<L>(x, _mm512_load_si512(m0 + k), c0);
+    x = step512<L>(x, _mm512_load_si512(m1 + k), c1);
+    x = step512<L>(x, _mm512_load_si512(m2 + k), c2);
+    x = step512<L>(x, _mm512_load_si512(m3 + k), c3);
     _mm512_store_si512(v + k, x);
   }
 }
@@ -266,7 +265,7 @@ struct incs {
 };
 constexpr incs inc;
 
-inline __m256i step256(__m256i x, __m256i m, unsigned &carry) {
+template <int L> inline __m256i step256(__m256i x, __m256i m, unsigned &carry) {
   const __m256i u = _mm256_and_si256(x, m), s = _mm256_add_epi64(x, u);
   const unsigned g = static_cast<unsigned>(
                      _mm256_movemask_pd(_mm256_castsi256_pd(
@@ -282,37 +281,37 @@ inline __m256i step256(__m256i x, __m256i m, unsigned &carry) {
   return _mm256_or_si256(c, _mm256_andnot_si256(u, x));
 }
 
-inline __m256i at(const uint64_t *q) {
+template <int L> inline __m256i at(const uint64_t *q) {
   return _mm256_load_si256(reinterpret_cast<const __m256i *>(q));
 }
 
 // four512() with AVX2, four words at a time.
-[[maybe_unused]] void four256(uint64_t *v, size_t words,
-                              const uint64_t *const *mk) {
+template <int L>
+void four256(uint64_t *v, size_t words, const uint64_t *const *mk) {
   const uint64_t *m0 = mk[0], *m1 = mk[1], *m2 = mk[2], *m3 = mk[3];
   unsigned c0 = 0, c1 = 0, c2 = 0, c3 = 0;
   for (size_t k = 0; k < words; k += 4) {
-    __m256i x = at(v + k);
-    x = step256(x, at(m0 + k), c0);
-    x = step256(x, at(m1 + k), c1);
-    x = step256(x, at(m2 + k), c2);
-    x = step256(x, at(m3 + k), c3);
+    __m256i x = at<L>(v + k);
+    x = step256<L>(x, at<L>(m0 + k), c0);
+    x = step256<L>(x, at<L>(m1 + k), c1);
+    x = step256<L>(x, at<L>(m2 + k), c2);
+    x = step256<L>(x, at<L>(m3 + k), c3);
     _mm256_store_si256(reinterpret_cast<__m256i *>(v + k), x);
   }
 }
-#pragma GCC diagnostic pop
 #endif
 
 // Four rows, of the masks mk[0] to mk[3] in turn, over the row of words v:
 // each word goes through all four, so that their carries make four chains
 // that the processor follows side by side, and v is loaded and stored once
 // for the four. Eight words at once with AVX-512, four with AVX2.
+template <int L = here>
 void four(uint64_t *v, size_t words, const uint64_t *const *mk) {
 #if defined(__x86_64__)
-  if constexpr (here == level::avx512)
-    return four512(v, words, mk);
-  if constexpr (here == level::avx2)
-    return four256(v, words, mk);
+  if constexpr (L == level::avx512)
+    return four512<L>(v, words, mk);
+  if constexpr (L == level::avx2)
+    return four256<L>(v, words, mk);
 #endif
   bool c0 = false, c1 = false, c2 = false, c3 = false;
   for (size_t k = 0; k < words; k++)
@@ -487,7 +486,6 @@ Example: printf 'ABCBDAB\nBDCABA\n' | commonseq   prints 4.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "commonseq", "pair", help);
-  return runloop();
+  return runat(setup(argc, argv, "commonseq", "pair", help));
 }
 #endif

@@ -38,21 +38,21 @@ std::string bytes(size_t n) {
 
 const std::string nul(1, '\0');
 
-// The program, which picks the widest vector unit of the processor when it
-// starts, then the test-only build of every level that this processor runs,
-// the plain loop first, then the test-only builds that take the long lines'
-// method for every pair, likewise: each {label, path}.
-std::vector<std::pair<std::string, std::string>> every() {
-  auto v = builds(PROGRAM);
+// The program as it picks its level, then at every level that this
+// processor runs, the plain loop first, then the test-only build that takes
+// the long lines' method for every pair, likewise.
+std::vector<variant> every() {
+  auto v = variants(PROGRAM);
   if (*LONG_BUILD)
-    for (const auto &[label, path] : builds(LONG_BUILD))
-      v.push_back({"long lines' method for every pair, " + label, path});
+    for (variant l : variants(LONG_BUILD)) {
+      l.label = "long lines' method for every pair, " + l.label;
+      v.push_back(l);
+    }
   return v;
 }
 
 // Runs the cases with `how` on every build: check() and check_file() run
-// them on the program and its builds per level, then on the long lines'
-// builds.
+// them on the program at each level, then on the long lines' build.
 void check_every(const std::vector<Case> &cases,
                  void (*how)(const std::string &,
                              const std::vector<Case> &) = check) {
@@ -353,9 +353,10 @@ TEST(Commonseq, EveryLevelMatchesModels) {
     in += line[0] + "\n" + line[1] + "\n";
   }
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[label, prog] : every()) {
-    SCOPED_TRACE(label);
-    expect_answers(run(prog, in), wanted, about);
+  for (const variant &v : every()) {
+    SCOPED_TRACE(v.label);
+    atlevel at(v);
+    expect_answers(run(v.path, in), wanted, about);
   }
   EXPECT_EQ(lcs("ABCBDAB", "BDCABA"), 4);
   EXPECT_EQ(lcs(std::string(limit, 'a'), std::string(1000, 'a')), 1000);
@@ -438,11 +439,14 @@ TEST(Commonseq, LongLinesMatchTable) {
     in += line[0] + "\n" + line[1] + "\n";
   }
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[label, prog] : every())
+  for (const variant &v : every()) {
+    atlevel at(v);
     for (bool file : {false, true}) {
-      SCOPED_TRACE(label + (file ? ", from a file" : ", piped"));
-      expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
+      SCOPED_TRACE(v.label + (file ? ", from a file" : ", piped"));
+      expect_answers(file ? run_file(v.path, in) : run(v.path, in), wanted,
+                     about);
     }
+  }
 }
 
 // The table and the long lines' method, at every level, agree on every
@@ -471,9 +475,10 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
   EXPECT_EQ(table.status, 0);
   EXPECT_EQ(lines(table.out).size(), 2010u);
   const std::vector<std::string> want = lines(table.out);
-  for (const auto &[label, path] : builds(LONG_BUILD)) {
-    SCOPED_TRACE(label);
-    Result words = run(path, in);
+  for (const variant &v : variants(LONG_BUILD)) {
+    SCOPED_TRACE(v.label);
+    atlevel at(v);
+    Result words = run(v.path, in);
     EXPECT_EQ(words.status, 0);
     EXPECT_EQ(words.err, "");
     const std::vector<std::string> got = lines(words.out);
@@ -544,11 +549,14 @@ TEST(Commonseq, LongLinesMatchModel) {
   }
   in += bytes(70000); // unpaired, without a line feed
   const std::vector<std::string> wanted = lines(want);
-  for (const auto &[label, prog] : every())
+  for (const variant &v : every()) {
+    atlevel at(v);
     for (bool file : {false, true}) {
-      SCOPED_TRACE(label + (file ? ", from a file" : ", piped"));
-      expect_answers(file ? run_file(prog, in) : run(prog, in), wanted, about);
+      SCOPED_TRACE(v.label + (file ? ", from a file" : ", piped"));
+      expect_answers(file ? run_file(v.path, in) : run(v.path, in), wanted,
+                     about);
     }
+  }
 }
 
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.

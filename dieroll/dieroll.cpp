@@ -96,7 +96,6 @@ Example: echo '2 north east  1 west  0' | dieroll   prints 3 and 4.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "dieroll", "case", help);
-  return runloop();
+  return runat(setup(argc, argv, "dieroll", "case", help));
 }
 #endif

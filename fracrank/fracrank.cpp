@@ -280,7 +280,6 @@ Example: echo '5 5  7 3  2000 1' | fracrank   prints 1/2, 1/5 and 1/1000.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "fracrank", "query", help);
-  return runloop();
+  return runat(setup(argc, argv, "fracrank", "query", help));
 }
 #endif

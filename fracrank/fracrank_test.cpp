@@ -170,7 +170,7 @@ std::vector<int> admitted() {
 
 // Random queries, and ranks where the walk changes step, at bound 1000: every
 // 32nd fraction of the whole chain, and those either side of every 512th. On
-// the program and on each of its builds per level.
+// the program at each of its levels.
 TEST(Fracrank, MatchesFareyRecurrence) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
@@ -197,9 +197,10 @@ TEST(Fracrank, MatchesFareyRecurrence) {
       if (r % 512 == 0 || r < 1000 || r > 303000 || d == 0)
         add(1000, r + d > 304192 ? 304192 : r + d);
   EXPECT_EQ(seqs[1000].size(), 304192u);
-  for (const auto &[label, p] : builds(PROGRAM)) {
-    SCOPED_TRACE(label);
-    Result r = run(p, in);
+  for (const variant &v : variants(PROGRAM)) {
+    SCOPED_TRACE(v.label);
+    atlevel at(v);
+    Result r = run(v.path, in);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, want);

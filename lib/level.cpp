@@ -1,5 +1,11 @@
 #include "level.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "read.hpp"
+
 #if defined(__x86_64__)
 #include <cpuid.h>
 #endif
@@ -9,9 +15,9 @@ const char *const levelname[level::count] = {
 #include "levels.def"
 };
 
-// From cpuid, not __builtin_cpu_supports(), which links libgcc_s and slows
-// the start, each leaf asked once (each can cost microseconds in a virtual
-// machine).
+// From cpuid, by the table's leaves and bits, so that a test can hold each row
+// to what the kernel reports; each leaf asked once (each can cost
+// microseconds in a virtual machine).
 uint32_t cpusets() {
   uint32_t have = 0;
 #if defined(__x86_64__)
@@ -52,4 +58,29 @@ int cpulevel() {
   while (l > 0 && (level::uses[l] & ~have))
     l--;
   return l;
+}
+
+choice choose(int built) {
+  choice c{0, cpulevel(), nullptr};
+  c.top = c.top < built ? c.top : built - 1;
+  c.level = c.top;
+  const char *s = getenv(levelvar);
+  if (!s || !*s) // unset, or set to nothing as `FILTERS_LEVEL= NAME` does
+    return c;
+  int l = 0;
+  while (l < level::count && strcmp(s, levelname[l]) != 0)
+    l++;
+  if (l == level::count) {
+    token t;
+    keep(t, reinterpret_cast<const unsigned char *>(s), strlen(s));
+    fprintf(stderr, "%s: %s=\"%s\" is not a level; the levels:", progname(),
+            levelvar, quoted(t).s);
+    for (l = 0; l < level::count; l++)
+      fprintf(stderr, " %s", levelname[l]);
+    fputc('\n', stderr);
+    exit(2);
+  }
+  c.asked = levelname[l];
+  c.level = l < c.top ? l : c.top;
+  return c;
 }

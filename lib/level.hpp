@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "prog.hpp"
+
 namespace level {
 enum {
-#define LEVEL_ROW(name, flags) name,
+#define LEVEL_ROW(name, sets) name,
 #include "levels.def"
   count
 };
@@ -22,46 +24,47 @@ enum {
 // An instruction set, and where CPUID reports it (see levels.def).
 enum reg { eax, ebx, ecx, edx };
 struct set {
-  const char *flag;
+  const char *name; // as a target attribute takes it
   unsigned leaf;
   reg r;
   unsigned bit, xcr0;
+  const char *qemu; // qemu-user's name, nearly the kernel's
 };
 inline constexpr set sets[] = {
-#define SET_ROW(flag, leaf, reg, bit, xcr0, macros, qemu)                      \
-  {flag, leaf, reg, bit, xcr0},
+#define SET_ROW(name, leaf, reg, bit, xcr0, macros, qemu)                      \
+  {name, leaf, reg, bit, xcr0, qemu},
 #include "levels.def"
 };
 constexpr int nsets = sizeof sets / sizeof *sets;
 static_assert(nsets <= 32, "a level's sets are the bits of a word");
 
-// The sets named in `flags`, "a,b,...", as a bit each; a name that no row of
+// The sets named in `p`, "a,b,...", as a bit each; a name that no row of
 // sets has is no constant, which stops the build.
-constexpr uint32_t mask(const char *flags) {
+constexpr uint32_t mask(const char *p) {
   uint32_t m = 0;
-  while (*flags) {
+  while (*p) {
     size_t n = 0;
-    while (flags[n] && flags[n] != ',')
+    while (p[n] && p[n] != ',')
       n++;
     int k = 0;
     for (; k < nsets; k++) {
       size_t i = 0;
-      while (i < n && sets[k].flag[i] == flags[i])
+      while (i < n && sets[k].name[i] == p[i])
         i++;
-      if (i == n && !sets[k].flag[n])
+      if (i == n && !sets[k].name[n])
         break;
     }
     if (k == nsets)
       throw "levels.def: a level names a set that no SET_ROW detects";
     m |= 1u << k;
-    flags += n + (flags[n] == ',');
+    p += n + (p[n] == ',');
   }
   return m;
 }
 
 // The sets that the code of each level is built for.
 inline constexpr uint32_t uses[count] = {
-#define LEVEL_ROW(name, flags) mask(flags),
+#define LEVEL_ROW(name, sets) mask(sets),
 #include "levels.def"
 };
 constexpr bool nested() {
@@ -77,9 +80,22 @@ static_assert(nested(),
 extern const char *const levelname[level::count]; // for tests and bench
 uint32_t cpusets(); // the sets that this processor and system run, as mask()
 int cpulevel();     // the widest level whose sets it runs
-// The level that main() runs, of the first `built` (lib/pick.cpp): the widest
-// that the processor runs, or in a test-only build the one it is forced to.
-int picklevel(int built);
+
+// The variable of the environment that lowers the level of a run, as
+// OpenSSL's capability mask does: a level's name from the table. It changes
+// the speed alone, never an answer, a diagnostic or a status.
+const char levelvar[] = "FILTERS_LEVEL";
+
+// The level that a run takes, of the first `built` of the table.
+struct choice {
+  int level;         // the one that runs
+  int top;           // the widest of them that this processor runs
+  const char *asked; // levelvar's name of a level, or null where unset
+};
+// The widest level built that the processor runs, lowered to the one that
+// levelvar names where that is lower; a name that is no level of the table
+// stops the program with status 2.
+choice choose(int built);
 
 #ifndef LEVEL
 #define LEVEL 0
@@ -115,29 +131,34 @@ constexpr int here = LEVEL;
 // A program's loop at level L: LEVEL_LOOP(f), after its LEVEL_END, makes f
 // the loop of its level. Each level's is declared here, from the table, as
 // the specialization that the unit of that level defines.
-template <int L> int levelloop();
-#define LEVEL_ROW(name, flags) template <> int levelloop<level::name>();
+template <int L> int loopat();
+#define LEVEL_ROW(name, sets) template <> int loopat<level::name>();
 #include "levels.def"
 #define LEVEL_LOOP(f)                                                          \
-  template <> int levelloop<LEVEL>() { return LEVEL_NS::f(); }
+  template <> int loopat<LEVEL>() { return LEVEL_NS::f(); }
 
-// The plain level's unit, which holds main(), has runloop(): the loop of the
-// level that picklevel() picks, of the LEVELS_BUILT levels that the program
-// is built for (the build gives the count; a program built by hand from its
-// file and lib/ has the plain level alone). Of internal linkage, and in no
-// other level's unit.
+// The plain level's unit, which holds main(), has setup() and runat(), of
+// internal linkage, for the LEVELS_BUILT levels that the program is built for
+// (the build gives the count; a program built by hand from its file and lib/
+// has the plain level alone). No other level's unit has them.
 #if LEVEL == 0
 #ifndef LEVELS_BUILT
 #define LEVELS_BUILT 1
 #endif
 namespace {
-template <size_t... I> int runlevel(int l, std::index_sequence<I...>) {
-  static int (*const loops[])() = {levelloop<int(I)>...};
+// Deals with the arguments, as start() does, and returns the level to run.
+inline int setup(int argc, char **argv, const char *name, const char *word,
+                 const char *help) {
+  return start(argc, argv, name, word, help, LEVELS_BUILT);
+}
+
+template <size_t... I> int runat(int l, std::index_sequence<I...>) {
+  static int (*const loops[])() = {loopat<int(I)>...};
   return loops[l]();
 }
-inline int runloop() {
-  return runlevel(picklevel(LEVELS_BUILT),
-                  std::make_index_sequence<LEVELS_BUILT>());
+// Runs the program's loop at level l, which setup() chose: main's status.
+inline int runat(int l) {
+  return runat(l, std::make_index_sequence<LEVELS_BUILT>());
 }
 } // namespace
 #endif

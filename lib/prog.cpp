@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "level.hpp"
 #include "out.hpp"
 
 #ifdef _WIN32
@@ -22,8 +23,22 @@
 
 static const char *word = ""; // the program's word for a case
 
-void setup(int argc, char **argv, const char *prog, const char *unit,
-           const char *help) {
+// "vector level: NAME", and what lowered it or asked for more, if anything.
+static void version(const char *name, const choice &c) {
+  printf("%s %s\nvector level: %s", name, VERSION, levelname[c.level]);
+  if (c.asked && c.level < c.top)
+    printf(" (lowered by %s=%s from %s)", levelvar, c.asked,
+           levelname[c.top]);
+  else if (c.asked && strcmp(c.asked, levelname[c.level]) != 0)
+    printf(" (%s=%s asks for more than this processor runs)", levelvar,
+           c.asked);
+  else if (c.asked)
+    printf(" (%s=%s)", levelvar, c.asked);
+  putchar('\n');
+}
+
+int start(int argc, char **argv, const char *prog, const char *unit,
+          const char *help, int built) {
 #ifdef _WIN32 // the bytes as on Linux; a console's input ends on Ctrl+Z, Enter
   if (!_isatty(0))
     _setmode(0, _O_BINARY);
@@ -32,17 +47,23 @@ void setup(int argc, char **argv, const char *prog, const char *unit,
 #endif
   const char *name = progname() = prog;
   word = unit;
-  if (argc == 1)
-    return;
-  const bool usage = argc == 2 && strcmp(argv[1], "--help") == 0;
-  if (usage || (argc == 2 && strcmp(argv[1], "--version") == 0)) {
-    usage ? fputs(help, stdout) : printf("%s %s\n", name, VERSION);
+  if (argc == 2 && strcmp(argv[1], "--help") == 0) {
+    fputs(help, stdout);
     exit(closeout());
   }
-  fprintf(stderr,
-          "%s: reads standard input and takes no arguments (try --help)\n",
-          name);
-  exit(2);
+  const bool asked = argc == 2 && strcmp(argv[1], "--version") == 0;
+  if (argc > 1 && !asked) {
+    fprintf(stderr,
+            "%s: reads standard input and takes no arguments (try --help)\n",
+            name);
+    exit(2);
+  }
+  const choice c = choose(built);
+  if (asked) {
+    version(name, c);
+    exit(closeout());
+  }
+  return c.level;
 }
 
 void failure::say(const char *fmt, ...) const {

@@ -6,9 +6,11 @@
 
 // Takes the program's name, its word for a case ("query", say) and its --help
 // text, and deals with the arguments: --help or --version alone print and
-// exit 0; anything else exits 2 with one line on standard error.
-void setup(int argc, char **argv, const char *name, const char *word,
-           const char *help);
+// exit 0; anything else exits 2 with one line on standard error. Returns the
+// level to run, of the first `built` (choose(), level.hpp), which --version
+// names. main() calls it through setup() (level.hpp), which knows `built`.
+int start(int argc, char **argv, const char *name, const char *word,
+          const char *help, int built);
 
 // Stops on input that cannot be answered, once fail() (read.hpp) has written
 // the answers so far: "NAME: line LINE: WORD ITEM: WHAT" on standard error,

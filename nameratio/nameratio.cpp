@@ -150,7 +150,6 @@ Example: printf 'abc\nz\n' | nameratio   prints 75.00 %.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "nameratio", "pair", help);
-  return runloop();
+  return runat(setup(argc, argv, "nameratio", "pair", help));
 }
 #endif

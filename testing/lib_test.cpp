@@ -2,9 +2,14 @@
 // runs: this file is built once per level, as the programs are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -194,8 +199,51 @@ LEVEL_END
 LEVEL_LOOP(check)
 
 #if LEVEL == 0
+// The index of the level called `name` in the table, or level::count.
+int levelof(const std::string &name) {
+  int l = 0;
+  while (l < level::count && name != levelname[l])
+    l++;
+  return l;
+}
+
+TEST(Lib, MachineReachesTheExpectedLevel) {
+  if (!*EXPECT_LEVEL)
+    GTEST_SKIP() << "the build names no level that this machine must reach";
+  ASSERT_LT(levelof(EXPECT_LEVEL), level::count)
+      << "EXPECT_LEVEL=" EXPECT_LEVEL " is no level of the table";
+  EXPECT_GE(cpulevel(), levelof(EXPECT_LEVEL))
+      << "this processor runs " << levelname[cpulevel()];
+}
+
+#if defined(__x86_64__) && defined(__linux__)
+// Each set that cpusets() finds, or misses, against the flags that the
+// kernel reports for the first processor in /proc/cpuinfo: the table's
+// qemu-user names, with an underscore for a dot, are the kernel's.
+TEST(Lib, SetsAsTheKernelReportsThem) {
+  std::ifstream f("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(f, line) && line.rfind("flags", 0) != 0) {
+  }
+  ASSERT_EQ(line.rfind("flags", 0), 0u) << "/proc/cpuinfo has no flags";
+  std::istringstream words(line.substr(line.find(':') + 1));
+  const std::set<std::string> flags{std::istream_iterator<std::string>(words),
+                                    std::istream_iterator<std::string>()};
+  const uint32_t have = cpusets();
+  for (int k = 0; k < level::nsets; k++) {
+    std::string name = level::sets[k].qemu;
+    std::replace(name.begin(), name.end(), '.', '_');
+    EXPECT_EQ(have >> k & 1, flags.count(name))
+        << level::sets[k].name << ", which the kernel calls " << name
+        << (have >> k & 1 ? ": found by cpusets(), not listed by the kernel"
+                          : ": listed by the kernel, not found by cpusets()");
+  }
+}
+#endif
+
 // Each level's checks, from the plain level up to the processor's; a level
-// above it is skipped, with the sets that the processor lacks.
+// above it is skipped, with the sets that the processor lacks, where the
+// build names no level that this machine must reach at or above it.
 class Level : public testing::TestWithParam<int> {};
 
 TEST_P(Level, DigitsNumbersMasksAndLines) {
@@ -204,10 +252,13 @@ TEST_P(Level, DigitsNumbersMasksAndLines) {
   std::string names;
   for (int k = 0; k < level::nsets; k++)
     if (lacks >> k & 1)
-      names += std::string(" ") + level::sets[k].flag;
+      names += std::string(" ") + level::sets[k].name;
+  if (lacks && *EXPECT_LEVEL && l <= levelof(EXPECT_LEVEL))
+    FAIL() << "this processor lacks" << names
+           << ", where this machine must reach " EXPECT_LEVEL;
   if (lacks)
     GTEST_SKIP() << "this processor lacks" << names;
-  runlevel(l, std::make_index_sequence<LEVELS_BUILT>());
+  runat(l);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lib, Level, testing::Range(0, LEVELS_BUILT),

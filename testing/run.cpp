@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -195,41 +196,45 @@ static void expect(const Case &c, const Result &r) {
 }
 
 void check(const std::string &prog, const std::vector<Case> &cases) {
-  for (const auto &[label, path] : builds(prog))
+  for (const variant &v : variants(prog)) {
+    atlevel at(v);
     for (const Case &c : cases) {
-      SCOPED_TRACE("input, " + label + ": " + shown(c.in));
-      expect(c, run(path, c.in));
+      SCOPED_TRACE("input, " + v.label + ": " + shown(c.in));
+      expect(c, run(v.path, c.in));
       if (c.status == 1) {
         SCOPED_TRACE("standard error joined to standard output");
-        Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", path});
+        Result j = run("/bin/sh", c.in, {"-c", "exec \"$0\" 2>&1", v.path});
         EXPECT_EQ(j.out, c.out + c.err);
         EXPECT_EQ(j.status, 1);
       }
     }
+  }
 }
 
 void check_file(const std::string &prog, const std::vector<Case> &cases) {
-  for (const auto &[label, path] : builds(prog))
+  for (const variant &v : variants(prog)) {
+    atlevel at(v);
     for (const Case &c : cases) {
-      SCOPED_TRACE("input from a file, " + label + ": " + shown(c.in));
-      expect(c, run_file(path, c.in));
+      SCOPED_TRACE("input from a file, " + v.label + ": " + shown(c.in));
+      expect(c, run_file(v.path, c.in));
     }
+  }
 }
 
 void check_levels(const std::string &prog,
                   const std::vector<std::string> &ins) {
-  // The plain level is the reference; a foreign build (no LEVELDIR) has no
-  // test-only builds, and its program is compared with itself, through a
-  // pipe and from a file.
-  auto all = builds(prog);
-  if (*LEVELDIR) {
-    ASSERT_GT(all.size(), 1u) << "no test-only builds per level";
-  }
+  // The plain level is the reference: the first of the levels after the
+  // program's own pick, where it has levels.
+  const std::vector<variant> all = variants(prog);
   const size_t ref = all.size() > 1;
   for (size_t i = 0; i < ins.size(); i++) {
     SCOPED_TRACE("input " + std::to_string(i) + ": " + shown(ins[i]));
-    Result p = run(all[ref].second, ins[i]),
-           f = run_file(all[ref].second, ins[i]);
+    Result p, f;
+    {
+      atlevel at(all[ref]);
+      p = run(prog, ins[i]);
+      f = run_file(prog, ins[i]);
+    }
     expect_clean_end(p);
     EXPECT_EQ(f.out, p.out);
     EXPECT_EQ(f.err, p.err);
@@ -237,9 +242,9 @@ void check_levels(const std::string &prog,
     for (size_t b = 0; b < all.size(); b++) {
       if (b == ref)
         continue;
-      SCOPED_TRACE(all[b].first);
-      for (const Result &r :
-           {run(all[b].second, ins[i]), run_file(all[b].second, ins[i])}) {
+      SCOPED_TRACE(all[b].label);
+      atlevel at(all[b]);
+      for (const Result &r : {run(prog, ins[i]), run_file(prog, ins[i])}) {
         EXPECT_EQ(r.out, p.out);
         EXPECT_EQ(r.err, p.err);
         EXPECT_EQ(r.status, p.status);
@@ -255,8 +260,29 @@ void check_arguments(const std::string &prog, const std::string &name) {
   EXPECT_EQ(h.err, "");
   Result v = run(prog, "", {"--version"});
   EXPECT_EQ(v.status, 0);
-  EXPECT_EQ(v.out, name + " " VERSION "\n");
+  EXPECT_EQ(v.out.substr(0, v.out.find('\n') + 1), name + " " VERSION "\n");
   EXPECT_EQ(v.err, "");
+  // FILTERS_LEVEL, where it names no level, stops the program before it
+  // reads, also with --version; set to nothing, it is not set.
+  std::string names;
+  for (const char *l : levelname)
+    names += std::string(" ") + l;
+  for (const char *bad : {"AVX2", "sse4 ", "none", "x\x01y"}) {
+    atlevel at({"", prog, bad});
+    SCOPED_TRACE(std::string(levelvar) + "=" + bad);
+    for (const auto &args : std::vector<std::vector<std::string>>{{}, {"--version"}}) {
+      Result r = run(prog, "1 2\n", args);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.out, "");
+      EXPECT_EQ(r.err, name + ": " + levelvar + "=\"" +
+                           (bad[1] == 1 ? "x\\x01y" : bad) +
+                           "\" is not a level; the levels:" + names + "\n");
+    }
+  }
+  {
+    atlevel at({"", prog, ""});
+    EXPECT_EQ(run(prog, "", {"--version"}).out, v.out);
+  }
   const std::vector<std::vector<std::string>> wrong = {
       {"-x"},
       {"file"},
@@ -445,17 +471,63 @@ void expect_clean_end(const Result &r) {
   }
 }
 
-std::vector<std::pair<std::string, std::string>>
-builds(const std::string &prog) {
-  std::vector<std::pair<std::string, std::string>> v{
-      {"picked at run time", prog}};
-  const std::string name = prog.substr(prog.rfind('/') + 1);
-  for (int l = level::plain; *LEVELDIR && l <= cpulevel(); l++) {
-    std::string path = LEVELDIR "/" + name + "_" + levelname[l];
-    EXPECT_EQ(access(path.c_str(), X_OK), 0)
-        << path << ", the build forced to level " << levelname[l]
-        << ", is missing: build all targets";
-    v.emplace_back("level " + std::string(levelname[l]), path);
+atlevel::atlevel(const variant &v) {
+  if (v.level.empty())
+    unsetenv(levelvar);
+  else
+    setenv(levelvar, v.level.c_str(), 1);
+}
+
+atlevel::~atlevel() { unsetenv(levelvar); }
+
+// The level that a run of `prog --version` names, or "" if none.
+static std::string named(const std::string &prog) {
+  const std::string said = run(prog, "", {"--version"}).out,
+                    key = "\nvector level: ";
+  const size_t at = said.find(key);
+  if (at == std::string::npos)
+    return "";
+  const size_t from = at + key.size();
+  return said.substr(from, said.find_first_of(" \n", from) - from);
+}
+
+// The index of the level called `name` in the table, or level::count.
+static int levelof(const std::string &name) {
+  int l = 0;
+  while (l < level::count && name != levelname[l])
+    l++;
+  return l;
+}
+
+std::vector<variant> variants(const std::string &prog) {
+  // Asked once for each program: under Wine a run takes some 0.1 s.
+  static std::map<std::string, std::vector<variant>> known;
+  auto it = known.find(prog);
+  if (it != known.end())
+    return it->second;
+  std::vector<variant> v{{"picked at run time", prog, ""}};
+  int top;
+  {
+    atlevel at(v[0]);
+    top = levelof(named(prog));
   }
+  EXPECT_LT(top, level::count) << prog << " --version names no level";
+  const int expected = levelof(EXPECT_LEVEL);
+  if (*EXPECT_LEVEL && top < level::count) {
+    EXPECT_LT(expected, level::count) << "EXPECT_LEVEL=" EXPECT_LEVEL
+                                      << " is no level of the table";
+    EXPECT_GE(top, expected) << prog << " picks " << levelname[top]
+                             << " where this machine must reach " EXPECT_LEVEL;
+  }
+  for (int l = level::plain; top < level::count && top > 0 && l <= top; l++) {
+    variant at{"level " + std::string(levelname[l]), prog, levelname[l]};
+    {
+      atlevel a(at);
+      EXPECT_EQ(named(prog), levelname[l])
+          << prog << " with " << levelvar << "=" << levelname[l];
+    }
+    v.push_back(at);
+  }
+  known[prog] = v;
   return v;
 }

@@ -70,7 +70,7 @@ struct Case {
 // Runs every case and compares all three results. A case that ends with
 // status 1 runs again with standard error joined to standard output, where
 // the answers must come first and the diagnostic after them. Where the
-// program has test-only builds per level, each of them runs every case too.
+// program has vector levels, it runs every case at each of them too.
 void check(const std::string &prog, const std::vector<Case> &cases);
 
 // The same, with each input fed from a regular file.
@@ -132,18 +132,34 @@ std::vector<std::string> fuzz(const std::string &valid,
                               const std::string &alphabet, unsigned seed,
                               int runs);
 
-// The program at `prog`, then its test-only builds per level, one for each
-// level that this processor runs, the plain loop first: each {label, path};
-// one missing fails the test. There are none where the tests run a foreign
-// build's programs without builds per level, or on a processor with the
-// plain level alone (no LEVELDIR).
-// The programs' vector kernels must agree on every level.
-std::vector<std::pair<std::string, std::string>>
-builds(const std::string &prog);
+// A way to run the program at `path`: at the level that it picks itself
+// (`level` empty), or at the one that the environment's FILTERS_LEVEL names.
+struct variant {
+  std::string label; // for a failure's trace
+  std::string path;
+  std::string level;
+};
+
+// While it lives, every program that the test starts runs at v's level.
+class atlevel {
+public:
+  explicit atlevel(const variant &v);
+  ~atlevel();
+  atlevel(const atlevel &) = delete;
+  atlevel &operator=(const atlevel &) = delete;
+};
+
+// The program at `prog` as it picks its level, then at each level from the
+// plain loop up to the one that it picks (its --version names it), each of
+// which its --version must name when asked for. A program that picks the
+// plain level has the one way. Where the build names the level that this
+// machine must reach (EXPECT_LEVEL), a program that picks a lower one fails
+// the test. The programs' vector kernels must agree on every level.
+std::vector<variant> variants(const std::string &prog);
 
 // Runs each input through a pipe and from a file on the program at `prog`
-// and on each of its test-only builds per level: every run must give what
-// the plain level gives through the pipe, which must end cleanly.
+// at each of its levels (variants()): every run must give what the plain level
+// gives through the pipe, which must end cleanly.
 void check_levels(const std::string &prog, const std::vector<std::string> &ins);
 
 // A run ended by itself: with status 0 and nothing on standard error, or with

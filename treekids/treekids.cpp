@@ -229,7 +229,6 @@ Example: echo '3 1 2 3 1 2 3' | treekids   prints 1: 2 3, 2: and 3:.
 )";
 
 int main(int argc, char **argv) {
-  setup(argc, argv, "treekids", "case", help);
-  return runloop();
+  return runat(setup(argc, argv, "treekids", "case", help));
 }
 #endif
