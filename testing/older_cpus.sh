@@ -4,13 +4,19 @@
 # narrower levels, and checks that each run writes, byte for byte, the output
 # and diagnostic and exits with the status of the run on this machine.
 #
-#   bash testing/older_cpus.sh SOURCEDIR BINDIR
+#   bash testing/older_cpus.sh SOURCEDIR BUILDDIR
 #
-# First "max" less each set of lib/levels.def in turn (qemu's name of each is
-# in its row): a processor that lacks one set alone, as a hypervisor may show
-# one, must not run a level that uses it. A probe built from lib/level.cpp
-# shows that each such processor lacks that set; a set that
-# "max" itself lacks (qemu 7.2 emulates no AVX-512) is named as untested.
+# The sets and levels come from the build's table program, BUILDDIR/leveltable
+# (testing/leveltable.cpp), which also shows what each emulated processor
+# runs. First, on this machine and on each processor below, the sets that it
+# finds must be those that the compiler's own detection finds
+# (__builtin_cpu_supports, for each set whose name GCC takes there): a wrong
+# CPUID bit in lib/levels.def fails here where this machine happens to have
+# that bit too. Then "max" less each set of the table in turn (qemu's name of
+# each is in its row): a processor that lacks one set alone, as a hypervisor
+# may show one, must not run a level that uses it; the table program shows
+# that each such processor lacks that set; a set that "max" itself lacks
+# (qemu 7.2 emulates no AVX-512) is named as untested.
 # Then whole models: "max" without AVX-512 (the AVX2 level), Nehalem (SSE4.2,
 # no AVX: the SSE4 level) and core2duo (no SSE4.1 or SSE4.2: the plain
 # loops), so that no instruction of a wider level leaks into the code that a
@@ -24,7 +30,8 @@
 # random cases from its generator, NAME/NAME_gen.cpp (testing/gen.hpp), from
 # fixed seeds, some with a fault in the middle.
 set -euo pipefail
-src=$(cd "$1" && pwd) bin=$(cd "$2" && pwd)
+src=$(cd "$1" && pwd) build=$(cd "$2" && pwd)
+bin=$build/bin table=$build/leveltable
 . "$src/testing/programs.sh"
 
 if [ "$(uname -m)" != x86_64 ]; then
@@ -55,17 +62,30 @@ int main(int argc, char **) {
 }
 PROBE
 g++ -O1 -o "$tmp/probe" "$tmp/probe.cpp"
-cat >"$tmp/sets.cpp" <<'SETS'
-#include <cstdio>
-#include "level.hpp"
-int main() { // each set of levels.def that the processor runs, one a line
-  for (int k = 0; k < level::nsets; k++)
-    if (cpusets() >> k & 1)
-      puts(level::sets[k].flag);
+[ -x "$table" ] || fail "$table is not there; build the programs first"
+# The compiler's own detection of each set of the table that it names.
+{
+  echo '#include <cstdio>'
+  echo 'int main() {'
+  for set in $("$table" | awk '$1 == "set" { print $2 }'); do
+    if echo "int main() { return __builtin_cpu_supports(\"$set\"); }" |
+      g++ -x c++ -c -o /dev/null - 2>/dev/null; then
+      echo "  printf(\"%s %d\\n\", \"$set\", !!__builtin_cpu_supports(\"$set\"));"
+    fi
+  done
+  echo '}'
+} >"$tmp/gcc.cpp"
+g++ -O1 -o "$tmp/gcc" "$tmp/gcc.cpp"
+# Each set that the compiler names, as it finds it and as the table does,
+# on the processor that "$@" runs the programs on.
+agree() {
+  "$@" "$tmp/gcc" | sort >"$tmp/gcc.sets"
+  "$@" "$table" | awk '$1 == "set" { print $2, $4 }' | sort |
+    join - "$tmp/gcc.sets" | awk '$2 != $3 { print $1 }' >"$tmp/differ"
+  [ ! -s "$tmp/differ" ] || fail "${*:-this machine}: the table and the" \
+    "compiler disagree on $(tr '\n' ' ' <"$tmp/differ")(lib/levels.def)"
 }
-SETS
-g++ -O1 -std=c++17 -I"$src/lib" -o "$tmp/sets" "$tmp/sets.cpp" \
-  "$src/lib/level.cpp"
+agree
 for c in $cpus; do
   cpu=${c%:*} args=$(seq ${c#*:})
   s=0
@@ -77,11 +97,11 @@ for c in $cpus; do
     "lacks, with status $s: this test would prove nothing"
 done
 
-# Each set, by its target name and qemu's, from levels.def.
-all=$(sed -n 's/^SET_ROW("\([^"]*\)".*"\([^"]*\)")$/\1:\2/p' \
-  "$src/lib/levels.def")
-[ -n "$all" ] || fail "no SET_ROW read from lib/levels.def"
-qemu-x86_64 -cpu max "$tmp/sets" >"$tmp/max.sets"
+# Each set, by its target name and qemu's, from the table.
+all=$("$table" | awk '$1 == "set" { print $2 ":" $3 }')
+[ -n "$all" ] || fail "$table lists no set"
+qemu-x86_64 -cpu max "$table" | awk '$1 == "set" && $4 { print $2 }' \
+  >"$tmp/max.sets"
 less="" untested=""
 for row in $all; do
   set=${row%%:*} q=${row#*:}
@@ -89,7 +109,8 @@ for row in $all; do
     untested="$untested $set"
     continue
   fi
-  qemu-x86_64 -cpu "max,-$q" "$tmp/sets" >"$tmp/has.sets"
+  qemu-x86_64 -cpu "max,-$q" "$table" |
+    awk '$1 == "set" && $4 { print $2 }' >"$tmp/has.sets"
   if grep -qx "$set" "$tmp/has.sets"; then
     fail "qemu-x86_64 -cpu max,-$q still shows $set: qemu's name in" \
       "lib/levels.def is not that set's"
@@ -101,6 +122,9 @@ done
     "($(qemu-x86_64 --version | head -n 1)) does not offer them, so that no" \
     "processor here lacks one of them alone"
 cpus="${less# } ${cpus//:[0-9]/}"
+for c in max $cpus; do
+  agree qemu-x86_64 -cpu "$c"
+done
 
 start=$SECONDS runs=0
 for p in $(programs "$src"); do
