@@ -156,9 +156,10 @@ template <size_t... I> int runat(int l, std::index_sequence<I...>) {
   static int (*const loops[])() = {loopat<int(I)>...};
   return loops[l]();
 }
-// Runs the program's loop at level l, which setup() chose: main's status.
-inline int runat(int l) {
-  return runat(l, std::make_index_sequence<LEVELS_BUILT>());
+// Runs the program's loop at level l, which setup() chose: main's status. A
+// template, so that only a unit that calls it (main's) names the loops.
+template <size_t N = LEVELS_BUILT> int runat(int l) {
+  return runat(l, std::make_index_sequence<N>());
 }
 } // namespace
 #endif
