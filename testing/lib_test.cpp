@@ -208,7 +208,8 @@ int levelof(const std::string &name) {
 }
 
 TEST(Lib, MachineReachesTheExpectedLevel) {
-  if (!*EXPECT_LEVEL)
+  const std::string expected = EXPECT_LEVEL;
+  if (expected.empty())
     GTEST_SKIP() << "the build names no level that this machine must reach";
   ASSERT_LT(levelof(EXPECT_LEVEL), level::count)
       << "EXPECT_LEVEL=" EXPECT_LEVEL " is no level of the table";
@@ -253,7 +254,8 @@ TEST_P(Level, DigitsNumbersMasksAndLines) {
   for (int k = 0; k < level::nsets; k++)
     if (lacks >> k & 1)
       names += std::string(" ") + level::sets[k].name;
-  if (lacks && *EXPECT_LEVEL && l <= levelof(EXPECT_LEVEL))
+  const std::string expected = EXPECT_LEVEL; // where the build names one
+  if (lacks && !expected.empty() && l <= levelof(expected))
     FAIL() << "this processor lacks" << names
            << ", where this machine must reach " EXPECT_LEVEL;
   if (lacks)

@@ -512,8 +512,9 @@ std::vector<variant> variants(const std::string &prog) {
     top = levelof(named(prog));
   }
   EXPECT_LT(top, level::count) << prog << " --version names no level";
-  const int expected = levelof(EXPECT_LEVEL);
-  if (*EXPECT_LEVEL && top < level::count) {
+  const std::string want = EXPECT_LEVEL; // where the build names one
+  const int expected = levelof(want);
+  if (!want.empty() && top < level::count) {
     EXPECT_LT(expected, level::count) << "EXPECT_LEVEL=" EXPECT_LEVEL
                                       << " is no level of the table";
     EXPECT_GE(top, expected) << prog << " picks " << levelname[top]
