@@ -25,8 +25,9 @@ struct failure {
 
 // Gives p, of `room` entries of `size` bytes, room for entry k: twice its
 // room or more, but `most` where that is above k; the entries are kept, new
-// ones zeroed where `zero`. Aligned to 64 bytes, or from 2 MiB on to huge
-// pages, whose first touch costs less. False, p as it was, when memory is out.
+// ones zeroed where `zero`. Where k is below `room`, p stays as it is.
+// Aligned to 64 bytes, or from 2 MiB on to huge pages, whose first touch
+// costs less. False, p as it was, when memory is out.
 bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
                bool zero);
 template <class T>
