@@ -13,7 +13,9 @@ void setup(int argc, char **argv, const char *name, const char *word,
 // Stops on input that cannot be answered, once fail() (read.hpp) has written
 // the answers so far: "NAME: line LINE: WORD ITEM: WHAT" on standard error,
 // exit status 1. Line and case are 64-bit, which a pipe can pass anywhere.
-struct failure {
+// A failure left without its say() would let the loop go on: the compiler
+// rejects it (testing/dropped.cpp).
+struct [[nodiscard]] failure {
   int64_t line, item;
   [[noreturn]] __attribute__((format(printf, 2, 3), cold)) void
   say(const char *fmt, ...) const;
