@@ -6,26 +6,13 @@
 #include <vector>
 
 #include "commonseq.hpp"
+#include "gen.hpp"
 #include "run.hpp"
 
 namespace {
 
 // n, as the answer for a pair.
 std::string answer(int n) { return std::to_string(n) + "\n"; }
-
-// Random sizes and lines, from a seed.
-struct randomlines {
-  std::mt19937 rng;
-  size_t pick(size_t lo, size_t hi) {
-    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
-  }
-  std::string draw(size_t n, const std::string &from) {
-    std::string s(n, ' ');
-    for (char &c : s)
-      c = from[pick(0, from.size() - 1)];
-    return s;
-  }
-};
 
 // n bytes running through every value from 1 to 255 but the line feed.
 std::string bytes(size_t n) {
@@ -372,7 +359,7 @@ TEST(Commonseq, EveryLevelMatchesModels) {
 TEST(Commonseq, LongLinesMatchTable) {
   const unsigned seed = 20261215;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  randomlines r{std::mt19937(seed)};
+  gen r{std::mt19937(seed)};
   // A copy of s with about one byte in `every` changed, dropped, or with
   // bytes of `from` put in before it.
   auto edit = [&](const std::string &s, size_t every, const std::string &from) {
@@ -469,7 +456,7 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
     }
   Result table = run(PROGRAM, in);
   EXPECT_EQ(table.status, 0);
-  EXPECT_EQ(lines(table.out).size(), 2010u);
+  EXPECT_EQ(lines(table.out).size(), size_t(2 * (limit + 1)));
   const std::vector<std::string> want = lines(table.out);
   for (const auto &[label, path] : builds(LONG_BUILD)) {
     SCOPED_TRACE(label);
@@ -497,7 +484,7 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
 TEST(Commonseq, LongLinesMatchModel) {
   const unsigned seed = 20261214;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  randomlines r{std::mt19937(seed)};
+  gen r{std::mt19937(seed)};
   std::string in, want;
   std::vector<std::string> about;
   for (int p = 0; p < 60; p++) {
