@@ -25,6 +25,14 @@ std::string bytes(size_t n) {
 
 const std::string nul(1, '\0');
 
+// On Windows a line that ends in CR LF ends before the CR, as the C
+// runtime's text mode reads it; elsewhere the CR is a byte of the line.
+#ifdef WINDOWS_PROGRAMS
+const bool textmode = true;
+#else
+const bool textmode = false;
+#endif
+
 // The program, which picks the widest vector unit of the processor when it
 // starts, then the test-only build of every level that this processor runs,
 // the plain loop first, then the test-only builds that take the long lines'
@@ -81,10 +89,14 @@ TEST(Commonseq, Lines) {
       {"abc\nab\n\n", "2\n", "", 0},
       {"abc\n\n\n", "0\n", "", 0},
       {"\n\n\n\n\n", "0\n0\n", "", 0},
-      // A carriage return is a byte of its line.
+      // A carriage return is a byte of its line, but on Windows the one
+      // before a line feed.
       {"abc\r\nabc\n", "3\n", "", 0},
-      {"abc\r\nabc\r\n", "4\n", "", 0},
-      {"\r\n\r", "1\n", "", 0},
+      {"abc\r\nabc\r\n", textmode ? "3\n" : "4\n", "", 0},
+      {"\r\n\r", textmode ? "0\n" : "1\n", "", 0},
+      {"a\rb\r\na\rb\r", textmode ? "3\n" : "4\n", "", 0},
+      {"\r\r\n\r\r\n", textmode ? "1\n" : "2\n", "", 0},
+      {"ab\r" + nul + "\nab\r\n", textmode ? "2\n" : "3\n", "", 0},
       {"\x1a"
        "ab\n\x1a"
        "b\n",
@@ -140,7 +152,7 @@ TEST(Commonseq, LongLines) {
       {longer, "", "", 0},
       {"abc\n" + longer + nul + "abc\n", "0\n", "", 0},
       {ok + "\r\n" + ok + "\n", answer(limit), "", 0},
-      {ok + "\r\n" + ok + "\r\n", answer(limit + 1), "", 0},
+      {ok + "\r\n" + ok + "\r\n", answer(textmode ? limit : limit + 1), "", 0},
       {std::string(1023, 'x') + "\n" + std::string(1025, 'x') + "\n", "1023\n", "", 0},
       {std::string(1024, 'x') + "\n" + std::string(1024, 'x') + "\n", "1024\n", "", 0},
       {std::string(1025, 'x') + "\n" + std::string(2049, 'x') + "\n", "1025\n", "", 0},
@@ -186,7 +198,12 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 4, "abc\nab\n"), zeros(32766) + "2\n", "", 0},
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
-      {at(k - 2, "a\r\nab\r\n"), zeros(32767) + "2\n", "", 0},
+      // A CR that ends a chunk: before a line feed (on Windows the line
+      // ends before it), before another byte, and at the end of the input.
+      {at(k - 2, "a\r\nab\r\n"), zeros(32767) + (textmode ? "1\n" : "2\n"), "", 0},
+      {at(k - 3, "\nab\r\nab\r\n"), zeros(32767) + (textmode ? "2\n" : "3\n"), "", 0},
+      {at(k - 2, "a\rb\na\rb\n"), zeros(32767) + "3\n", "", 0},
+      {at(k - 6, "a\rb\na\r"), zeros(32765) + "2\n", "", 0},
       {at(k - 500, ok + "\n" + ok), zeros(32518) + answer(limit), "", 0},
       {at(k - 2, longer + "\n"), zeros(32767), "", 0},
       {at(k - 2, longer + "\n" + longer + "\n"), zeros(32767) + answer(limit + 1), "", 0},
