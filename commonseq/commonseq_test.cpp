@@ -33,6 +33,14 @@ const bool textmode = true;
 const bool textmode = false;
 #endif
 
+// A random line whose answers are the same on every system: on Windows no
+// CR ends it (the tables above hold the program to that case).
+std::string &nocr(std::string &line) {
+  while (textmode && !line.empty() && line.back() == '\r')
+    line.pop_back();
+  return line;
+}
+
 // The program, which picks the widest vector unit of the processor when it
 // starts, then the test-only build of every level that this processor runs,
 // the plain loop first, then the test-only builds that take the long lines'
@@ -343,6 +351,8 @@ TEST(Commonseq, EveryLevelMatchesModels) {
     default:
       line[1] = draw(length(), all.substr(0, values));
     }
+    nocr(line[0]);
+    nocr(line[1]);
     if (p % 2)
       std::swap(line[0], line[1]);
     const int64_t answer = lcs(line[0], line[1]);
@@ -430,6 +440,8 @@ TEST(Commonseq, LongLinesMatchTable) {
     }
     if (line[1].size() < limit + 1)
       line[1] += r.draw(limit + 1 - line[1].size(), from);
+    nocr(line[0]);
+    nocr(line[1]);
     if (p % 2)
       std::swap(line[0], line[1]);
     want += std::to_string(rows(line[0], line[1])) + "\n";
@@ -515,25 +527,27 @@ TEST(Commonseq, LongLinesMatchModel) {
     case 0: // pairs of short lines between the long ones
       line[0] = r.draw(r.pick(0, limit), from);
       line[1] = r.draw(r.pick(0, limit), from);
-      answer = rows(line[0], line[1]);
+      answer = rows(nocr(line[0]), nocr(line[1]));
       break;
     case 1: // a long line and a subsequence of it
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
-      for (char c : line[0])
+      for (char c : nocr(line[0]))
         if (r.rng() % 4)
           line[1] += c;
-      answer = static_cast<int64_t>(line[1].size());
+      answer = static_cast<int64_t>(nocr(line[1]).size());
       break;
     case 2: // no byte in common
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] =
           r.draw(r.pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
+      nocr(line[0]);
+      nocr(line[1]);
       answer = 0;
       break;
     default: // a long line and a line short enough for the model
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] = r.draw(r.pick(0, 1500), from);
-      answer = rows(line[0], line[1]);
+      answer = rows(nocr(line[0]), nocr(line[1]));
     }
     if (p % 2)
       std::swap(line[0], line[1]);
