@@ -166,7 +166,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
   # A file in doc/ may have no example; the README and each page have some.
   if [ $n = 0 ] && [ "${f#doc/}" = "$f" ]; then
     echo "FAIL: $f: no example found (a line that begins with \"\$ \" in a" \
-      "code block)"
+      "code block; see doc/adding-a-program.md)"
     fail=1
   fi
 done

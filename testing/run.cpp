@@ -257,7 +257,10 @@ void check_levels(const std::string &prog,
 void check_arguments(const std::string &prog, const std::string &name) {
   Result h = run(prog, "", {"--help"});
   EXPECT_EQ(h.status, 0);
-  EXPECT_EQ(h.out.rfind("usage: " + name + " < ", 0), 0u) << h.out;
+  EXPECT_EQ(h.out.rfind("usage: " + name + " < ", 0), 0u)
+      << "--help must begin \"usage: " << name
+      << " < \" (doc/adding-a-program.md); it printed:\n"
+      << h.out;
   EXPECT_EQ(h.err, "");
   Result v = run(prog, "", {"--version"});
   EXPECT_EQ(v.status, 0);
