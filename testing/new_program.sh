@@ -38,8 +38,9 @@ int loop() {
   tokens in;
   out w;
   for (int64_t item = 1; in.next(w); item++) {
+    const bool zero = in.first() == '0'; // before num() takes the token
     unsigned v = in.num(w, 0u, 2147483647u, item, "number");
-    if (in.first() == '0' && v != 0)
+    if (zero && v != 0)
       fail(w, in, item).say("a number with a leading zero");
     w.outu(2 * v, '\n');
   }
