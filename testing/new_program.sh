@@ -12,12 +12,13 @@
 # fails, fix the doc or the check as well as this script.
 set -euo pipefail
 src=$(cd "$1" && pwd) to=twice
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+tmp=$(mktemp -d) sums=$(mktemp)
+trap 'rm -rf "$tmp" "$sums"' EXIT
 fail() { echo "new program: $* (doc/adding-a-program.md)" >&2; exit 1; }
 start=$SECONDS
 
 (cd "$src" && git ls-files -z | xargs -0 cp --parents -t "$tmp")
+(cd "$src" && git ls-files -z) | (cd "$tmp" && xargs -0 md5sum) >"$sums"
 [ ! -e "$tmp/$to" ] || fail "$src has a folder $to already"
 version=$(sed -n 's/^project([a-z]* VERSION \([0-9.]*\) .*/\1/p' "$tmp/CMakeLists.txt")
 [ -n "$version" ] || fail "CMakeLists.txt names no version in project()"
@@ -223,8 +224,7 @@ if ls build/case-filters_*.deb >/dev/null 2>&1; then
   dpkg-deb -f build/case-filters_*.deb Description | grep -q "$to (" ||
     fail "the .deb's description does not name $to"
 fi
-git -C "$src" ls-files | while read -r f; do
-  cmp -s "$src/$f" "$tmp/$f" || fail "$f changed"
-done
+(cd "$tmp" && md5sum --quiet -c "$sums") ||
+  fail "a file of the tree changed, where the new folder alone should"
 echo "new program: $to written, configured, built, tested, benched, fuzzed" \
   "and packaged from its folder alone, in $((SECONDS - start)) s"
