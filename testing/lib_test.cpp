@@ -19,6 +19,10 @@ static_assert(!std::is_copy_constructible_v<LEVEL_NS::tokens> &&
               !std::is_copy_constructible_v<LEVEL_NS::lines> &&
               !std::is_copy_constructible_v<LEVEL_NS::out> &&
               !std::is_copy_assignable_v<LEVEL_NS::out>);
+// outl() takes a line only from a table of outrows, whose rows carry its
+// reach: no line of a pointer and a length.
+static_assert(!std::is_constructible_v<outline, const char *, size_t> &&
+              std::is_same_v<decltype(outrows<3, 8>().line(0, 1)), outline>);
 
 LEVEL_BEGIN
 namespace {
