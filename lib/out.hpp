@@ -12,28 +12,6 @@
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 extern char oblock[osize];
 
-// A line for outl(): n bytes, at most outlreach, with outlreach bytes
-// readable from its start. Only outrows makes one, from a row of its own.
-class outline {
-  const char *p;
-  size_t len;
-  constexpr outline(const char *s, size_t n) : p(s), len(n) {}
-  template <size_t, size_t> friend struct outrows;
-
-public:
-  constexpr const char *bytes() const { return p; }
-  constexpr size_t size() const { return len; }
-};
-
-// R lines of texts for outl(), of C bytes each, and after them the rows
-// that the reach of the last one runs into, so that each of the R has
-// outlreach bytes readable.
-template <size_t R, size_t C> struct outrows {
-  char row[R + (outlreach - 1) / C][C];
-  // Row k (below R) as a line of n bytes.
-  constexpr outline line(size_t k, size_t n) const { return {row[k], n}; }
-};
-
 // Hands the block up to o to stdio, the held answer `due` written first where
 // `held`, and returns its start; a failed write stops the program. By value:
 // the writer's address would keep it in memory.
@@ -43,6 +21,32 @@ const char *&progname(); // which every diagnostic begins with
 
 // For the readers' and the writer's calls: a call keeps the object in memory.
 #define INLINED __attribute__((always_inline)) inline
+
+// A line for outl(): n bytes, at most outlreach, with outlreach bytes
+// readable from its start. Only outrows makes one, from a row of its own.
+// Inlined early, as the writer's calls are: else the loops that write lines
+// are built otherwise.
+class outline {
+  const char *p;
+  size_t len;
+  INLINED constexpr outline(const char *s, size_t n) : p(s), len(n) {}
+  template <size_t, size_t> friend struct outrows;
+
+public:
+  INLINED constexpr const char *bytes() const { return p; }
+  INLINED constexpr size_t size() const { return len; }
+};
+
+// R lines of texts for outl(), of C bytes each, and after them the rows
+// that the reach of the last one runs into, so that each of the R has
+// outlreach bytes readable.
+template <size_t R, size_t C> struct outrows {
+  char row[R + (outlreach - 1) / C][C];
+  // Row k (below R) as a line of n bytes.
+  INLINED constexpr outline line(size_t k, size_t n) const {
+    return {row[k], n};
+  }
+};
 
 // Not copied: a copy would write what the original writes, or lose it.
 struct once {
