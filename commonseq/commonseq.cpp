@@ -62,7 +62,7 @@ void plainfill(table tab, int len1, int len2) {
 
 // Vectors of W ints (in a struct: GCC drops the vector attribute from a
 // typedef that depends on W inside a function template).
-template <int W> struct lanes {
+template <int W> struct ints {
   typedef int v __attribute__((vector_size(4 * W)));
 };
 
@@ -116,7 +116,7 @@ void block(const int *up, int *row, int j, const V &a, V &left,
 // end at len2, and takes the entry left of it from the row: a block never
 // writes beyond len2, nor past the row's end into the next row.
 template <int W> void fill(table tab, int len1, int len2) {
-  typedef typename lanes<W>::v V;
+  typedef typename ints<W>::v V;
   const auto n = std::make_index_sequence<W>();
   for (int j = 0; j < len2; j++)
     s2[j] = static_cast<unsigned char>(str2[j]);
