@@ -326,7 +326,7 @@ void four(uint64_t *v, size_t words, const uint64_t *const *mk) {
 __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
                                        const unsigned char *b, size_t m,
                                        uint64_t *lcs) {
-  static bits w;
+  static bits mem; // kept from pair to pair, grown as lines need
   *lcs = 0;
   if (m == 0)
     return true;
@@ -342,10 +342,10 @@ __attribute__((noinline)) bool bitwise(const unsigned char *a, size_t na,
   if (stride > SIZE_MAX / (values + 1))
     return false;
   const size_t all = stride * (values + 1); // grow() aligns both to 64 bytes
-  if ((w.words < stride && !grow(w.v, w.words, stride - 1, stride)) ||
-      (w.rows < all && !grow(w.masks, w.rows, all - 1, all)))
+  if ((mem.words < stride && !grow(mem.v, mem.words, stride - 1, stride)) ||
+      (mem.rows < all && !grow(mem.masks, mem.rows, all - 1, all)))
     return false;
-  uint64_t *v = w.v, *masks = w.masks;
+  uint64_t *v = mem.v, *masks = mem.masks;
   memset(masks, 0, stride * (values + 1) * sizeof *masks);
   for (size_t j = 0; j < m; j++)
     masks[row[b[j]] * stride + j / 64] |= uint64_t(1) << (j % 64);

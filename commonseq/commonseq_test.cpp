@@ -6,26 +6,13 @@
 #include <vector>
 
 #include "commonseq.hpp"
+#include "gen.hpp"
 #include "run.hpp"
 
 namespace {
 
 // n, as the answer for a pair.
 std::string answer(int n) { return std::to_string(n) + "\n"; }
-
-// Random sizes and lines, from a seed.
-struct randomlines {
-  std::mt19937 rng;
-  size_t pick(size_t lo, size_t hi) {
-    return std::uniform_int_distribution<size_t>(lo, hi)(rng);
-  }
-  std::string draw(size_t n, const std::string &from) {
-    std::string s(n, ' ');
-    for (char &c : s)
-      c = from[pick(0, from.size() - 1)];
-    return s;
-  }
-};
 
 // n bytes running through every value from 1 to 255 but the line feed.
 std::string bytes(size_t n) {
@@ -37,6 +24,22 @@ std::string bytes(size_t n) {
 }
 
 const std::string nul(1, '\0');
+
+// On Windows a line that ends in CR LF ends before the CR, as the C
+// runtime's text mode reads it; elsewhere the CR is a byte of the line.
+#ifdef WINDOWS_PROGRAMS
+const bool textmode = true;
+#else
+const bool textmode = false;
+#endif
+
+// A random line whose answers are the same on every system: on Windows no
+// CR ends it (the tables above hold the program to that case).
+std::string &nocr(std::string &line) {
+  while (textmode && !line.empty() && line.back() == '\r')
+    line.pop_back();
+  return line;
+}
 
 // The program as it picks its level, then at every level that this
 // processor runs, the plain loop first, then the test-only build that takes
@@ -94,10 +97,14 @@ TEST(Commonseq, Lines) {
       {"abc\nab\n\n", "2\n", "", 0},
       {"abc\n\n\n", "0\n", "", 0},
       {"\n\n\n\n\n", "0\n0\n", "", 0},
-      // A carriage return is a byte of its line.
+      // A carriage return is a byte of its line, but on Windows the one
+      // before a line feed.
       {"abc\r\nabc\n", "3\n", "", 0},
-      {"abc\r\nabc\r\n", "4\n", "", 0},
-      {"\r\n\r", "1\n", "", 0},
+      {"abc\r\nabc\r\n", textmode ? "3\n" : "4\n", "", 0},
+      {"\r\n\r", textmode ? "0\n" : "1\n", "", 0},
+      {"a\rb\r\na\rb\r", textmode ? "3\n" : "4\n", "", 0},
+      {"\r\r\n\r\r\n", textmode ? "1\n" : "2\n", "", 0},
+      {"ab\r" + nul + "\nab\r\n", textmode ? "2\n" : "3\n", "", 0},
       {"\x1a"
        "ab\n\x1a"
        "b\n",
@@ -153,7 +160,7 @@ TEST(Commonseq, LongLines) {
       {longer, "", "", 0},
       {"abc\n" + longer + nul + "abc\n", "0\n", "", 0},
       {ok + "\r\n" + ok + "\n", answer(limit), "", 0},
-      {ok + "\r\n" + ok + "\r\n", answer(limit + 1), "", 0},
+      {ok + "\r\n" + ok + "\r\n", answer(textmode ? limit : limit + 1), "", 0},
       {std::string(1023, 'x') + "\n" + std::string(1025, 'x') + "\n", "1023\n", "", 0},
       {std::string(1024, 'x') + "\n" + std::string(1024, 'x') + "\n", "1024\n", "", 0},
       {std::string(1025, 'x') + "\n" + std::string(2049, 'x') + "\n", "1025\n", "", 0},
@@ -199,7 +206,12 @@ TEST(Commonseq, ChunkBoundaries) {
       {at(k - 4, "abc\nab\n"), zeros(32766) + "2\n", "", 0},
       {at(k - 2, "ab" + nul + "cd\nab\n"), zeros(32767) + "2\n", "", 0},
       {at(k - 2, "a" + nul + "bc\na\n"), zeros(32767) + "1\n", "", 0},
-      {at(k - 2, "a\r\nab\r\n"), zeros(32767) + "2\n", "", 0},
+      // A CR that ends a chunk: before a line feed (on Windows the line
+      // ends before it), before another byte, and at the end of the input.
+      {at(k - 2, "a\r\nab\r\n"), zeros(32767) + (textmode ? "1\n" : "2\n"), "", 0},
+      {at(k - 3, "\nab\r\nab\r\n"), zeros(32767) + (textmode ? "2\n" : "3\n"), "", 0},
+      {at(k - 2, "a\rb\na\rb\n"), zeros(32767) + "3\n", "", 0},
+      {at(k - 6, "a\rb\na\r"), zeros(32765) + "2\n", "", 0},
       {at(k - 500, ok + "\n" + ok), zeros(32518) + answer(limit), "", 0},
       {at(k - 2, longer + "\n"), zeros(32767), "", 0},
       {at(k - 2, longer + "\n" + longer + "\n"), zeros(32767) + answer(limit + 1), "", 0},
@@ -339,6 +351,8 @@ TEST(Commonseq, EveryLevelMatchesModels) {
     default:
       line[1] = draw(length(), all.substr(0, values));
     }
+    nocr(line[0]);
+    nocr(line[1]);
     if (p % 2)
       std::swap(line[0], line[1]);
     const int64_t answer = lcs(line[0], line[1]);
@@ -373,7 +387,7 @@ TEST(Commonseq, EveryLevelMatchesModels) {
 TEST(Commonseq, LongLinesMatchTable) {
   const unsigned seed = 20261215;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  randomlines r{std::mt19937(seed)};
+  gen r{std::mt19937(seed)};
   // A copy of s with about one byte in `every` changed, dropped, or with
   // bytes of `from` put in before it.
   auto edit = [&](const std::string &s, size_t every, const std::string &from) {
@@ -427,6 +441,8 @@ TEST(Commonseq, LongLinesMatchTable) {
     }
     if (line[1].size() < limit + 1)
       line[1] += r.draw(limit + 1 - line[1].size(), from);
+    nocr(line[0]);
+    nocr(line[1]);
     if (p % 2)
       std::swap(line[0], line[1]);
     want += std::to_string(rows(line[0], line[1])) + "\n";
@@ -473,7 +489,7 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
     }
   Result table = run(PROGRAM, in);
   EXPECT_EQ(table.status, 0);
-  EXPECT_EQ(lines(table.out).size(), 2010u);
+  EXPECT_EQ(lines(table.out).size(), size_t(2 * (limit + 1)));
   const std::vector<std::string> want = lines(table.out);
   for (const variant &v : variants(LONG_BUILD)) {
     SCOPED_TRACE(v.label);
@@ -502,7 +518,7 @@ TEST(Commonseq, BothMethodsAgreeOnEveryLength) {
 TEST(Commonseq, LongLinesMatchModel) {
   const unsigned seed = 20261214;
   SCOPED_TRACE("seed " + std::to_string(seed));
-  randomlines r{std::mt19937(seed)};
+  gen r{std::mt19937(seed)};
   std::string in, want;
   std::vector<std::string> about;
   for (int p = 0; p < 60; p++) {
@@ -516,25 +532,27 @@ TEST(Commonseq, LongLinesMatchModel) {
     case 0: // pairs of short lines between the long ones
       line[0] = r.draw(r.pick(0, limit), from);
       line[1] = r.draw(r.pick(0, limit), from);
-      answer = rows(line[0], line[1]);
+      answer = rows(nocr(line[0]), nocr(line[1]));
       break;
     case 1: // a long line and a subsequence of it
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
-      for (char c : line[0])
+      for (char c : nocr(line[0]))
         if (r.rng() % 4)
           line[1] += c;
-      answer = static_cast<int64_t>(line[1].size());
+      answer = static_cast<int64_t>(nocr(line[1]).size());
       break;
     case 2: // no byte in common
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] =
           r.draw(r.pick(0, 100000), all.substr(std::min<size_t>(values, 253)));
+      nocr(line[0]);
+      nocr(line[1]);
       answer = 0;
       break;
     default: // a long line and a line short enough for the model
       line[0] = r.draw(r.pick(limit + 1, 100000), from);
       line[1] = r.draw(r.pick(0, 1500), from);
-      answer = rows(line[0], line[1]);
+      answer = rows(nocr(line[0]), nocr(line[1]));
     }
     if (p % 2)
       std::swap(line[0], line[1]);

@@ -4,11 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "fracrank.hpp"
 #include "read.hpp"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 // Under the fuzzer, each run starts from here, with the chain built. Outside
 // any unnamed namespace, where the function that AFL's macro declares would
@@ -21,15 +18,12 @@ inline void fuzzfromhere() {
 
 namespace {
 
-const int order = 1000;
-
 // The queries walk a copy of the chain after 0/1: the same fractions in the
 // same order, in flat arrays of 16-bit numerators and denominators, so that a
 // walk counts many denominators at once instead of following one pointer and
 // taking one hard-to-guess branch per fraction. After the last fraction, 1/1,
 // the denominators are padded with `pad`, which no bound admits, up to a
 // whole number of stretches; `ahead` more are only ever prefetched.
-const int fractions = 304192; // Euler's totient summed from 1 to 1000
 const int stretch = 512;
 const int size = (fractions + stretch - 1) / stretch * stretch;
 const int ahead = 1024;
@@ -94,44 +88,24 @@ void copy(const link *p) {
 // One block for the nodes after head and then the walk's two arrays, and
 // `spare`, `dens` and `nums` set in it; out of memory, the run stops. Fresh
 // memory costs a page fault at the first touch of each page, which in a
-// virtual machine takes longer than filling the page: the block asks for
-// huge pages where the system has them, so that its 6 MB take 3 faults and
-// not some 1,500 (a run of one query, some 90 in all where static arrays
-// took 385). With the arrays at the block's start, after the nodes, or in
-// pages of 4 KiB, the same build took the same time a query within 1% at
-// AVX-512; what moved it was where the count's loop lay (see count512()).
+// virtual machine takes longer than filling the page: growbytes() gives a
+// block this large huge pages where the system has them, so that its 6 MB
+// take 3 faults and not some 1,500. Where the arrays lie in it mattered less
+// than where the count's loop lay (see count512()).
 void block() {
   static_assert(fractions * sizeof(link) % 64 == 0, "dens is aligned");
   const size_t nodes = fractions * sizeof(link),
                bytes = nodes + (size + ahead + size) * sizeof(int16_t);
-  char *p = nullptr;
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  // Aligned to a huge page: a mapping with one to spare, whose ends are
-  // given back.
-  const size_t big = size_t(1) << 21, whole = (bytes + big - 1) / big * big;
-  void *m = mmap(nullptr, whole + big, PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  if (m != MAP_FAILED) {
-    char *at = static_cast<char *>(m);
-    size_t lead = (big - reinterpret_cast<uintptr_t>(at) % big) % big;
-    if (lead)
-      munmap(at, lead);
-    munmap(at + lead + whole, big - lead);
-    p = at + lead;
-    madvise(p, whole, MADV_HUGEPAGE);
-  }
-#else
-  const size_t line = 64;
-  if (char *m = static_cast<char *>(malloc(bytes + line)))
-    p = m + (line - reinterpret_cast<uintptr_t>(m) % line);
-#endif
-  if (!p) {
+  void *p = nullptr;
+  size_t room = 0;
+  if (!growbytes(p, room, bytes - 1, bytes, 1, false)) {
     fprintf(stderr, "%s: out of memory building the chain of fractions\n",
             progname());
     exit(1);
   }
-  spare = reinterpret_cast<link *>(p);
-  dens = reinterpret_cast<int16_t *>(p + nodes);
+  char *at = static_cast<char *>(p);
+  spare = reinterpret_cast<link *>(at);
+  dens = reinterpret_cast<int16_t *>(at + nodes);
   nums = dens + size + ahead;
 }
 
@@ -140,17 +114,15 @@ void block() {
 // bits, which are counted, where the loop would turn the mask into a vector
 // to add it. Two sums, so that neither waits for the other's last add; and
 // the lines `ahead` denominators on are asked for early, which the
-// processor's own prefetch does too late for this loop. Together they take
-// a quarter less time than the loop.
+// processor's own prefetch does too late for this loop (doc/speed.md gives
+// what they gain).
 [[maybe_unused]] inline int count512(const int16_t *d, int n, int16_t top) {
   __m512i t = _mm512_set1_epi16(top);
   int c = 0, e = 0;
-  // Two steps a turn with GCC, which unrolls a stretch's eight whole: a query
-  // then took 1.1 times as long for the same instructions (on an Intel Xeon;
-  // Clang's own choice was 1.04 times as fast as two a turn). Where the
-  // build puts this loop matters too: builds whose loop began 51 to 60 bytes
-  // into a 64-byte line took 1.02 to 1.04 times the mean time of those where
-  // it began 4 to 44 bytes in (100,000 queries, CPU time, best of 31).
+  // Two steps a turn with GCC, which unrolls a stretch's eight whole and then
+  // takes longer for the same instructions; Clang's own choice is faster
+  // than two a turn. Where the build puts this loop matters too: a loop that
+  // begins late in a 64-byte line takes longer (doc/speed.md).
 #ifndef __clang__
 #pragma GCC unroll 2
 #endif
@@ -168,8 +140,8 @@ void block() {
 #endif
 
 // How many of the n denominators from d (n a multiple of 64) are below top.
-// Inlined early, as walk() is, so that the counts stay in registers: else a
-// query took 1.3 times the instructions at the plain and SSE4 levels.
+// Inlined early, as walk() is, so that the counts stay in registers whatever
+// the compiler's own choice of what to inline.
 __attribute__((always_inline)) inline int count(const int16_t *d, int n,
                                                 int16_t top) {
 #if defined(__x86_64__)
@@ -179,7 +151,7 @@ __attribute__((always_inline)) inline int count(const int16_t *d, int n,
   // 32 counts side by side, which the compiler keeps in vector registers.
   uint16_t lane[32] = {};
 #ifdef __clang__
-#pragma clang loop vectorize(disable) // else 20 times slower with AVX2
+#pragma clang loop vectorize(disable) // its own vectors are much slower
 #endif
   for (int k = 0; k < n; k += 32)
     for (int j = 0; j < 32; j++)
@@ -198,8 +170,7 @@ __attribute__((always_inline)) inline int count(const int16_t *d, int n,
 // denominators one at a time.
 __attribute__((always_inline)) inline int walk(int16_t top, int &rank) {
   // Aligned, as block() sets it: told so, the compiler's loops take whole
-  // vectors (without it, 1.23 times the instructions of 10,000 queries at the
-  // plain and SSE4 levels).
+  // vectors, with no first and last part of one.
   auto d = static_cast<const int16_t *>(__builtin_assume_aligned(dens, 64));
   int i = 0;
   for (int c; i < size && (c = count(d + i, stretch, top)) < rank; i += stretch)
@@ -224,8 +195,7 @@ int16_t top(int bound) {
 }
 
 // Builds the chain and its copy, apart from the loop, whose registers it
-// would take: the walk then kept its counts in memory (1.3 times the
-// instructions a query at SSE4).
+// would take: inlined, it may leave the walk keeping its counts in memory.
 __attribute__((noinline)) void chain() {
   block();
   link head;

@@ -5,31 +5,17 @@
 // from those that its bound admits.
 #include <vector>
 
+#include "fracrank.hpp"
 #include "gen.hpp"
 
 namespace {
-
-// How many fractions in (0, 1] each bound from 0 to 1000 admits: those with
-// denominator d number Euler's totient of d.
-std::vector<int> admitted() {
-  std::vector<int> phi(1001), n(1001);
-  for (int d = 1; d <= 1000; d++)
-    phi[d] = d;
-  for (int p = 2; p <= 1000; p++)
-    if (phi[p] == p)
-      for (int d = p; d <= 1000; d += p)
-        phi[d] -= phi[d] / p;
-  for (int d = 1; d <= 1000; d++)
-    n[d] = n[d - 1] + phi[d];
-  return n;
-}
 
 std::string query(gen &g, bool bad) {
   static const std::vector<int> n = admitted();
   if (bad)
     return g.pick(0, 1) ? "7 12x" + g.gap() : "5 11" + g.gap(); // 10 fractions
   long b = g.pick(0, 20) ? g.pick(1, 1200) : g.pick(-3, 5000);
-  long most = b <= 0 ? 0 : n[size_t(b > 1000 ? 1000 : b)];
+  long most = b <= 0 ? 0 : n[size_t(b > order ? order : b)];
   long r = g.pick(0, 10) ? g.pick(1, most > 0 ? most : 1) : g.pick(-3, 0);
   if (b <= 0 && r > 0)
     r = 0;
@@ -42,7 +28,7 @@ void queries() {
   std::mt19937 rng(1);
   for (int q = 0; q < 10000; q++) {
     int bound = std::uniform_int_distribution<int>(1, 1200)(rng);
-    int most = n[bound > 1000 ? 1000 : bound];
+    int most = n[size_t(bound > order ? order : bound)];
     printf("%d %d\n", bound, std::uniform_int_distribution<int>(1, most)(rng));
   }
 }

@@ -10,23 +10,15 @@
 #include <cstring>
 #include <vector>
 
+#include "fracrank.hpp"
+
 namespace {
 
-// The denominators of the fractions in (0, 1] with denominators up to 1000,
-// in ascending order, as fracrank keeps them, padded to a multiple of 64.
-const int fractions = 304192;
+// The denominators of the fractions in (0, 1] of the chain, in ascending
+// order, as fracrank keeps them; padded to a whole number of the 64 that
+// sum() adds at a time (fracrank pads its own to whole stretches of 512).
 const int size = (fractions + 63) / 64 * 64;
 alignas(64) uint16_t dens[size];
-
-void farey() {
-  int a = 0, b = 1, c = 1, d = 1000, n = 0;
-  while (c <= 1000) {
-    int k = (1000 + b) / d;
-    int e = k * c - a, f = k * d - b;
-    a = c, b = d, c = e, d = f;
-    dens[n++] = static_cast<uint16_t>(b);
-  }
-}
 
 // How many denominators each query's walk reads.
 std::vector<int> spans;
@@ -60,14 +52,15 @@ void limit() {
 } // namespace
 
 int main() {
-  farey();
+  int n = 0;
+  farey(order, [&](int, int b) { dens[n++] = static_cast<uint16_t>(b); });
   std::vector<std::pair<int, int>> queries; // bound and rank, in input order
   for (int bound, rank; scanf("%d %d", &bound, &rank) == 2;)
-    queries.push_back({bound < 0 ? 0 : bound > 1000 ? 1000 : bound, rank});
+    queries.push_back({bound < 0 ? 0 : bound > order ? order : bound, rank});
   // Each bound's answers in one pass over the chain.
   spans.resize(queries.size());
   std::vector<int> at;
-  for (int bound = 0; bound <= 1000; bound++) {
+  for (int bound = 0; bound <= order; bound++) {
     at.clear();
     for (size_t q = 0; q < queries.size(); q++) {
       if (queries[q].first != bound)

@@ -6,9 +6,13 @@
 #include <random>
 #include <vector>
 
+#include "fracrank.hpp"
 #include "run.hpp"
 
 namespace {
+
+// The largest denominator and the count of the chain's fractions, as text.
+const std::string top = std::to_string(order), all = std::to_string(fractions);
 
 TEST(Fracrank, Queries) {
   check(PROGRAM, {
@@ -18,11 +22,11 @@ TEST(Fracrank, Queries) {
                      {"5 5\n", "1/2\n", "", 0},
                      {"5 10\n", "1/1\n", "", 0},
                      {"7 3\n", "1/5\n", "", 0},
-                     {"1000 1\n", "1/1000\n", "", 0},
-                     {"1000 152096\n", "1/2\n", "", 0},
-                     {"1000 304192\n", "1/1\n", "", 0},
-                     {"2000 1\n", "1/1000\n", "", 0},
-                     {"2147483647 304191\n", "999/1000\n", "", 0},
+                     {top + " 1\n", "1/" + top + "\n", "", 0},
+                     {top + " " + std::to_string(fractions / 2) + "\n", "1/2\n", "", 0},
+                     {top + " " + all + "\n", "1/1\n", "", 0},
+                     {"2000 1\n", "1/" + top + "\n", "", 0},
+                     {"2147483647 " + std::to_string(fractions - 1) + "\n", std::to_string(order - 1) + "/" + top + "\n", "", 0},
                      {"3 4\n", "1/1\n", "", 0},
                      {"100 3044\n", "1/1\n", "", 0},
                      {"10 32\n", "1/1\n", "", 0},
@@ -35,7 +39,7 @@ TEST(Fracrank, Queries) {
 TEST(Fracrank, RankOfZeroOrLessRepeats) {
   check(PROGRAM, {
                      {"5 0\n", "1/1\n", "", 0},
-                     {"2000 1\n5 0\n", "1/1000\n1/1000\n", "", 0},
+                     {"2000 1\n5 0\n", "1/" + top + "\n1/" + top + "\n", "", 0},
                      {"7 3 -5 -7 0 -2147483648\n", "1/5\n1/5\n1/5\n", "", 0},
                      {"-3 0\n", "1/1\n", "", 0},
                  });
@@ -95,6 +99,7 @@ TEST(Fracrank, QuotesUnprintableBytes) {
 // The walk runs off the end of the chain: the rank is beyond what the bound
 // admits. The line is the rank's.
 TEST(Fracrank, RejectsRankBeyondBound) {
+  const std::string over = std::to_string(fractions + 1);
   // clang-format off
   check(PROGRAM,
         {
@@ -102,8 +107,8 @@ TEST(Fracrank, RejectsRankBeyondBound) {
             {"0 1\n", "", "fracrank: line 1: query 1: rank 1 is beyond the 0 fractions that bound 0 admits\n", 1},
             {"-7 3\n", "", "fracrank: line 1: query 1: rank 3 is beyond the 0 fractions that bound -7 admits\n", 1},
             {"999 303793\n", "", "fracrank: line 1: query 1: rank 303793 is beyond the 303792 fractions that bound 999 admits\n", 1},
-            {"1000 304193\n", "", "fracrank: line 1: query 1: rank 304193 is beyond the 304192 fractions that bound 1000 admits\n", 1},
-            {"5000 304193\n", "", "fracrank: line 1: query 1: rank 304193 is beyond the 304192 fractions that bound 5000 admits\n", 1},
+            {top + " " + over + "\n", "", "fracrank: line 1: query 1: rank " + over + " is beyond the " + all + " fractions that bound " + top + " admits\n", 1},
+            {"5000 " + over + "\n", "", "fracrank: line 1: query 1: rank " + over + " is beyond the " + all + " fractions that bound 5000 admits\n", 1},
             {"5 10 5 11\n", "1/1\n", "fracrank: line 1: query 2: rank 11 is beyond the 10 fractions that bound 5 admits\n", 1},
         });
   // clang-format on
@@ -116,7 +121,7 @@ TEST(Fracrank, ChunkBoundaries) {
   // clang-format off
   check_file(PROGRAM,
              {
-                 {at(k - 2, "1000 1\n"), "1/1000\n", "", 0},
+                 {at(k - 2, top + " 1\n"), "1/" + top + "\n", "", 0},
                  {at(k - 1, "5 5"), "1/2\n", "", 0},
                  {at(k, "5 5"), "1/2\n", "", 0},
                  {at(k - 1, "\n5 5", ' '), "1/2\n", "", 0},
@@ -141,16 +146,10 @@ TEST(Fracrank, EndedByClosedPipe) {
   check_closed_pipe(PROGRAM, repeat("5 5\n", 300000));
 }
 
-// Farey sequence of order n by its next-term recurrence.
+// Farey sequence of order n, as fractions a/b.
 std::vector<std::pair<int, int>> farey(int n) {
   std::vector<std::pair<int, int>> v;
-  int a = 0, b = 1, c = 1, d = n;
-  while (c <= n) {
-    int k = (n + b) / d;
-    int e = k * c - a, f = k * d - b;
-    a = c, b = d, c = e, d = f;
-    v.emplace_back(a, b);
-  }
+  ::farey(n, [&](int a, int b) { v.emplace_back(a, b); });
   return v;
 }
 
@@ -158,45 +157,35 @@ std::string query(long long bound, long long rank) {
   return std::to_string(bound) + " " + std::to_string(rank) + "\n";
 }
 
-// How many fractions each bound from 0 to 1000 admits.
-std::vector<int> admitted() {
-  std::vector<int> n(1001);
-  for (const auto &f : farey(1000))
-    n[f.second]++;
-  for (int d = 1; d <= 1000; d++)
-    n[d] += n[d - 1];
-  return n;
-}
-
-// Random queries, and ranks where the walk changes step, at bound 1000: every
+// Random queries, and ranks where the walk changes step, at bound `order`: every
 // 32nd fraction of the whole chain, and those either side of every 512th. On
 // the program at each of its levels.
 TEST(Fracrank, MatchesFareyRecurrence) {
   const unsigned seed = 20261211;
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 rng(seed);
-  std::vector<std::vector<std::pair<int, int>>> seqs(1001);
-  seqs[1000] = farey(1000);
+  std::vector<std::vector<std::pair<int, int>>> seqs(order + 1);
+  seqs[order] = farey(order);
   std::string in, want;
   auto add = [&](int bound, int rank) {
-    const auto &f = seqs[bound > 1000 ? 1000 : bound][rank - 1];
+    const auto &f = seqs[bound > order ? order : bound][rank - 1];
     in += query(bound, rank);
     want += std::to_string(f.first) + "/" + std::to_string(f.second) + "\n";
   };
   for (int q = 0; q < 300; q++) {
     int bound = std::uniform_int_distribution<int>(1, 1200)(rng);
-    int n = bound > 1000 ? 1000 : bound;
+    int n = bound > order ? order : bound;
     if (seqs[n].empty())
       seqs[n] = farey(n);
     int size = int(seqs[n].size());
     int rank = std::uniform_int_distribution<int>(1, size)(rng);
     add(bound, q % 10 == 0 ? size - q % 3 : rank);
   }
-  for (int r = 32; r <= 304192; r += 32)
+  for (int r = 32; r <= fractions; r += 32)
     for (int d : {-1, 0, 1})
-      if (r % 512 == 0 || r < 1000 || r > 303000 || d == 0)
-        add(1000, r + d > 304192 ? 304192 : r + d);
-  EXPECT_EQ(seqs[1000].size(), 304192u);
+      if (r % 512 == 0 || r < 1000 || r > fractions - 1000 || d == 0)
+        add(order, r + d > fractions ? fractions : r + d);
+  EXPECT_EQ(seqs[order].size(), size_t(fractions));
   for (const variant &v : variants(PROGRAM)) {
     SCOPED_TRACE(v.label);
     atlevel at(v);
@@ -208,7 +197,7 @@ TEST(Fracrank, MatchesFareyRecurrence) {
 }
 
 // The levels of the walk, and the plain loop, agree on random queries and on
-// the edges: ranks of 0 or less after answers, bounds below 1 and above 1000
+// the edges: ranks of 0 or less after answers, bounds below 1 and above `order`
 // up to the ends of the int range, and ranks at each bound's count and one
 // past it, which ends the run.
 TEST(Fracrank, LevelsAgree) {
@@ -220,11 +209,11 @@ TEST(Fracrank, LevelsAgree) {
   };
   const std::vector<int> n = admitted();
   auto admits = [&](long long bound) {
-    return bound < 0 ? 0 : n[bound > 1000 ? 1000 : bound];
+    return bound < 0 ? 0 : n[bound > order ? order : bound];
   };
   const long long edges[] = {
       INT_MIN, INT_MIN + 1, -1000, -1,  0,   1,    2,    3,           31,
-      32,      33,          511,   512, 999, 1000, 1001, INT_MAX - 1, INT_MAX};
+      32,      33,          511,   512, order - 1, order, order + 1, INT_MAX - 1, INT_MAX};
   std::string valid;
   for (int i = 0; i < 1500; i++) {
     int bound = pick(1, 1200);
@@ -235,14 +224,14 @@ TEST(Fracrank, LevelsAgree) {
   }
   // Some answers, then a query that ends the run.
   const std::string some = valid.substr(0, valid.find('\n', 2000) + 1);
-  for (int bound = 1; bound <= 1000; bound++)
+  for (int bound = 1; bound <= order; bound++)
     valid += query(bound, n[bound]);
   for (long long bound : edges)
     valid += query(bound, admits(bound)) + query(bound, 1) + query(bound, 0);
   std::vector<std::string> ins{valid};
   for (long long bound : edges)
     ins.push_back(some + query(bound, admits(bound) + 1));
-  ins.push_back(query(5, 3) + query(1000, INT_MAX));
+  ins.push_back(query(5, 3) + query(order, INT_MAX));
   check_levels(PROGRAM, ins);
 }
 
@@ -277,7 +266,7 @@ TEST(Fracrank, OutOfMemory) {
 // Whatever arrives, the run ends by itself with 0, or with 1 and one line.
 TEST(Fracrank, SurvivesRandomAndMutatedInput) {
   const char chars[] = "0123456789 -+\n\tx\0\xff";
-  check_robust(PROGRAM, "5 5\n1000 304192\n7 3 2 1\n-1 0\n",
+  check_robust(PROGRAM, "5 5\n" + query(order, fractions) + "7 3 2 1\n-1 0\n",
                std::string(chars, sizeof chars - 1));
 }
 
@@ -286,6 +275,6 @@ TEST(Fracrank, SurvivesRandomAndMutatedInput) {
 // Driven as a coprocess: each answer comes while the input stays open.
 TEST(Fracrank, AnswersWhileTheInputStaysOpen) {
   check_conversation(PROGRAM, {{"5 5\n", "1/2\n"},
-                               {"7 3\n1000 1\n", "1/5\n1/1000\n"},
-                               {"5 0\n", "1/1000\n"}});
+                               {"7 3\n" + top + " 1\n", "1/5\n1/" + top + "\n"},
+                               {"5 0\n", "1/" + top + "\n"}});
 }

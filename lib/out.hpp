@@ -8,7 +8,7 @@
 #include "level.hpp"
 
 // The block, its size, the most a writer writes at once, and the bytes that
-// outl() reads from its source, which must have them readable.
+// outl() moves at once from a line of outrows (below).
 const size_t osize = 1 << 16, oroom = 64, outlreach = 16;
 extern char oblock[osize];
 
@@ -21,6 +21,32 @@ const char *&progname(); // which every diagnostic begins with
 
 // For the readers' and the writer's calls: a call keeps the object in memory.
 #define INLINED __attribute__((always_inline)) inline
+
+// A line for outl(): n bytes, at most outlreach, with outlreach bytes
+// readable from its start. Only outrows makes one, from a row of its own.
+// Inlined early, as the writer's calls are: else the loops that write lines
+// are built otherwise.
+class outline {
+  const char *p;
+  size_t len;
+  INLINED constexpr outline(const char *s, size_t n) : p(s), len(n) {}
+  template <size_t, size_t> friend struct outrows;
+
+public:
+  INLINED constexpr const char *bytes() const { return p; }
+  INLINED constexpr size_t size() const { return len; }
+};
+
+// R lines of texts for outl(), of C bytes each, and after them the rows
+// that the reach of the last one runs into, so that each of the R has
+// outlreach bytes readable.
+template <size_t R, size_t C> struct outrows {
+  char row[R + (outlreach - 1) / C][C];
+  // Row k (below R) as a line of n bytes.
+  INLINED constexpr outline line(size_t k, size_t n) const {
+    return {row[k], n};
+  }
+};
 
 // Not copied: a copy would write what the original writes, or lose it.
 struct once {
@@ -54,14 +80,14 @@ struct out : once {  // one a loop
     *o++ = c;
   }
 
-  // The line s of n bytes, at most outlreach, in one move of outlreach bytes
-  // (the bytes past the line are overwritten later). A longer line goes by
-  // outc(): a test of n here costs 2% of treekids' instructions.
-  INLINED void outl(const char *s, size_t n) {
+  // The line s in one move of outlreach bytes (the bytes past the line are
+  // overwritten later). A longer line goes by outc(): a test of its length
+  // here would be a branch for each line.
+  INLINED void outl(outline s) {
     if (o > oblock + osize - oroom)
       o = ohand(o);
-    memcpy(o, s, outlreach);
-    o += n;
+    memcpy(o, s.bytes(), outlreach);
+    o += s.size();
   }
 
   // v in decimal, then `end` unless 0, with no loop: the last eight digits

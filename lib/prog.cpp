@@ -85,6 +85,8 @@ void misuse(const char *what) {
 bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
                bool zero) {
   const size_t big = size_t(1) << 21, limit = SIZE_MAX / 2 / size;
+  if (k < room) // room for k already: a smaller block would lose entries
+    return true;
   if (k >= limit)
     return false;
   size_t n = room < limit / 2 ? 2 * room : limit;

@@ -15,7 +15,9 @@ int start(int argc, char **argv, const char *name, const char *word,
 // Stops on input that cannot be answered, once fail() (read.hpp) has written
 // the answers so far: "NAME: line LINE: WORD ITEM: WHAT" on standard error,
 // exit status 1. Line and case are 64-bit, which a pipe can pass anywhere.
-struct failure {
+// A failure left without its say() would let the loop go on: the compiler
+// rejects it (testing/dropped.cpp).
+struct [[nodiscard]] failure {
   int64_t line, item;
   [[noreturn]] __attribute__((format(printf, 2, 3), cold)) void
   say(const char *fmt, ...) const;
@@ -27,8 +29,9 @@ struct failure {
 
 // Gives p, of `room` entries of `size` bytes, room for entry k: twice its
 // room or more, but `most` where that is above k; the entries are kept, new
-// ones zeroed where `zero`. Aligned to 64 bytes, or from 2 MiB on to huge
-// pages, whose first touch costs less. False, p as it was, when memory is out.
+// ones zeroed where `zero`. Where k is below `room`, p stays as it is.
+// Aligned to 64 bytes, or from 2 MiB on to huge pages, whose first touch
+// costs less. False, p as it was, when memory is out.
 bool growbytes(void *&p, size_t &room, size_t k, size_t most, size_t size,
                bool zero);
 template <class T>

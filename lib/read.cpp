@@ -9,7 +9,8 @@
 namespace {
 
 // Standard input. Before the first read, the chunk is empty after white space:
-// p[0] is ' ', where plainnext() stops, ws[0] all ones, the end words set.
+// p[0] is ' ', where the plain level's tokens::next() stops, ws[0] all ones,
+// the end words set.
 struct input {
   chunk c;              // the chunk last read, classified
   int64_t base = 1;     // the line of c's first byte

@@ -448,9 +448,15 @@ struct piece {
 
 // Standard input as lines: open() begins one, next() hands out its pieces up
 // to a line feed or zero byte, and skip() passes the rest after a zero byte.
+// On Windows a line that ends in CR LF ends before the CR, as the C
+// runtime's text mode reads it; elsewhere the CR is a byte of the line.
 class lines : public reader {
   size_t lblk = 0;    // vector levels: the block of the line ends in lpend,
   uint64_t lpend = 0; // the line feeds and zero bytes at or after `at`
+#ifdef _WIN32
+  bool cr = false; // a CR that ended the chunk, held until the next byte
+  static constexpr unsigned char crbyte[1 + readable] = {'\r'}; // a piece
+#endif
 
   // Whether the input has ended, reading on at the end of the chunk.
   INLINED bool ended(out &w) {
@@ -495,6 +501,13 @@ public:
   }
 
   INLINED piece next(out &w) {
+#ifdef _WIN32
+    if (cr) { // a byte of the line, unless a line feed follows
+      cr = false;
+      if (ended(w) || c->p[at] != '\n')
+        return {crbyte, 1, ending::cut};
+    }
+#endif
     if (ended(w))
       return {c->p, 0, ending::ended};
     size_t e = lineend();
@@ -502,6 +515,12 @@ public:
     if (e < c->n)
       s.end = c->p[e] == '\n' ? ending::linefeed : ending::zerobyte;
     at = e + (e < c->n); // past the line feed or zero byte
+#ifdef _WIN32
+    if (s.n > 0 && s.p[s.n - 1] == '\r' && s.end != ending::zerobyte) {
+      s.n--;
+      cr = s.end == ending::cut; // else the line ends here, before the CR
+    }
+#endif
     return s;
   }
 

@@ -105,7 +105,7 @@ __attribute__((always_inline)) inline int name(out &w, lines &in) {
 // The answer lines for the values x and y (0 to 9), each formatted once
 // before the first pair is read; a line's length is kept in its last byte,
 // so that outl() copies it at once.
-char memo[10][10][outlreach];
+outrows<10 * 10, outlreach> memo; // row 10 * x + y
 const size_t longest = outlreach - 1; // a line, its zero byte included
 
 void answers() {
@@ -115,7 +115,7 @@ void answers() {
       // That not-a-number is written as the GNU C library on x86-64 writes
       // it: its sign is the processor's (clear on ARM), and other C
       // libraries spell it otherwise (Windows': "nan", "-nan(ind)").
-      char *m = memo[x][y];
+      char *m = memo.row[10 * x + y];
       m[longest] =
           char(x == 0 && y == 0 ? snprintf(m, longest, "-nan %%\n")
                                 : snprintf(m, longest, "%.2f %%\n", q * 100));
@@ -130,7 +130,7 @@ int loop() {
   out w;
   int x, y;
   while ((x = name(w, in)) >= 0 && (y = name(w, in)) >= 0)
-    w.outl(memo[x][y], size_t(memo[x][y][longest]));
+    w.outl(memo.line(10 * x + y, size_t(memo.row[10 * x + y][longest])));
   return w.flush();
 }
 

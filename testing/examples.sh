@@ -17,7 +17,8 @@
 # no output, or whose command line ends in a comment that says its output
 # "depends on the machine", is run for its exit status alone. An example that
 # needs a command this machine lacks, or for programs built for Windows one
-# that reads a directory, is skipped, with its reason, and the whole run then
+# that reads a directory or whose command line ends in a comment that says
+# "not on Windows", is skipped, with its reason, and the whole run then
 # exits 77, which ctest counts as skipped, unless another failed.
 set -u
 src=$1 bin=$(cd "$2" && pwd) || exit 1
@@ -99,6 +100,12 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
       skipped=$((skipped + 1))
       continue
     fi
+    if [ -n "${WINDOWS_PROGRAMS-}" ] &&
+      [[ $cmd =~ [[:space:]]#[^\'\"]*not\ on\ Windows[^\'\"]*$ ]]; then
+      echo "SKIP $where: its comment says not on Windows: $cmd"
+      skipped=$((skipped + 1))
+      continue
+    fi
     run >"$tmp/both" 2>&1
     s1=$?
     run >"$tmp/out" 2>"$tmp/err"
@@ -159,7 +166,7 @@ for f in README.md $docs $(for p in $programs; do echo "$p/$p.1"; done); do
   # A file in doc/ may have no example; the README and each page have some.
   if [ $n = 0 ] && [ "${f#doc/}" = "$f" ]; then
     echo "FAIL: $f: no example found (a line that begins with \"\$ \" in a" \
-      "code block)"
+      "code block; see doc/adding-a-program.md)"
     fail=1
   fi
 done

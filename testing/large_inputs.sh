@@ -24,6 +24,7 @@ set -euo pipefail
 readme=$1
 bindir=$(cd "$2" && pwd)
 . "$(dirname "$0")/programs.sh"
+. "$(dirname "$0")/recipes.sh" # files()
 names=$(programs "$(dirname "$readme")" | paste -s -d '|')
 export PATH="$bindir:$PATH" LC_ALL=C
 
@@ -69,14 +70,6 @@ export PATH="$tmp/limited:$PATH"
 # test's own, which must be empty after each run.
 export HOME=$tmp/home TMPDIR=$tmp/tmpdir
 mkdir "$HOME" "$TMPDIR"
-
-# The files that a program's recipes read and write.
-files() {
-  case $1 in
-  commonseq) echo pairs lengths ;;
-  *) return 1 ;;
-  esac
-}
 
 # Input from a fixed seed, 9001 lines and some 500 kB: many pieces of 2000
 # lines, many blocks of 20 kB. It holds what a blind cut at the wrong place
@@ -140,7 +133,7 @@ jobs_run() {
 try() {
   local line=$1 want=$2 trust=$3 prog cmd from to in why n
   prog=$(grep -o -w -E "$names" <<<"$line" | head -n 1)
-  if ! declare -F "gen_$prog" >/dev/null || ! read -r from to < <(files "$prog"); then
+  if ! declare -F "gen_$prog" >/dev/null || ! read -r from to _ < <(files "$prog"); then
     echo "FAIL: no input to try this recipe on: $line"
     fail=1
     return

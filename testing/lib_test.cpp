@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,10 @@ static_assert(!std::is_copy_constructible_v<LEVEL_NS::tokens> &&
               !std::is_copy_constructible_v<LEVEL_NS::lines> &&
               !std::is_copy_constructible_v<LEVEL_NS::out> &&
               !std::is_copy_assignable_v<LEVEL_NS::out>);
+// outl() takes a line only from a table of outrows, whose rows carry its
+// reach: no line of a pointer and a length.
+static_assert(!std::is_constructible_v<outline, const char *, size_t> &&
+              std::is_same_v<decltype(outrows<3, 8>().line(0, 1)), outline>);
 
 LEVEL_BEGIN
 namespace {
@@ -302,5 +307,58 @@ TEST(Lib, TwoQuotedTokensInOneCall) {
   char s[2 * sizeof(quote) + 2];
   snprintf(s, sizeof s, "%s %s", quoted(a).s, quoted(b).s);
   EXPECT_STREQ(s, "abc x\\x22y\\x0a");
+}
+
+// grow() gives room for entry k whatever room, k and `most` are: the entries
+// kept, new ones zeroed where asked, never fewer than there were (most
+// between k and room asks for less than p holds), and `most` taken where it
+// is above k.
+TEST(Lib, GrowKeepsEveryEntry) {
+  struct Case {
+    size_t room, k, most, want;
+  };
+  const Case cases[] = {
+      {0, 0, SIZE_MAX, 1024},    {0, 5000, SIZE_MAX, 5001},
+      {1024, 1024, SIZE_MAX, 2048}, {1024, 1024, 1500, 1500},
+      {1024, 1024, 1024, 2048},  {1024, 1024, 900, 2048},
+      {3000, 10, 20, 3000},      {3000, 2999, 2000, 3000},
+      {3000, 3000, 2000, 6000},  {0, 10, 11, 11},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE("room " + std::to_string(c.room) + ", k " +
+                 std::to_string(c.k) + ", most " + std::to_string(c.most));
+    for (bool zero : {false, true}) {
+      uint32_t *p = nullptr;
+      size_t room = 0;
+      if (c.room) {
+        ASSERT_TRUE(grow(p, room, c.room - 1, c.room));
+      }
+      ASSERT_EQ(room, c.room);
+      for (size_t i = 0; i < room; i++)
+        p[i] = static_cast<uint32_t>(i * 2654435761u);
+      const uint32_t *was = p;
+      ASSERT_TRUE(grow(p, room, c.k, c.most, zero));
+      EXPECT_EQ(room, c.want);
+      EXPECT_GT(room, c.k);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(p) % 64, 0u);
+      if (c.want == c.room) {
+        EXPECT_EQ(p, was);
+      }
+      for (size_t i = 0; i < c.room; i++) {
+        ASSERT_EQ(p[i], static_cast<uint32_t>(i * 2654435761u)) << i;
+      }
+      for (size_t i = c.room; zero && i < room; i++) {
+        ASSERT_EQ(p[i], 0u) << i;
+      }
+      p[room - 1] = 1; // the whole block is the program's
+      free(p);
+    }
+  }
+  // Beyond what size_t counts in bytes: false, p as it was.
+  uint64_t *q = nullptr;
+  size_t room = 0;
+  EXPECT_FALSE(grow(q, room, SIZE_MAX / 8));
+  EXPECT_EQ(q, nullptr);
+  EXPECT_EQ(room, 0u);
 }
 #endif

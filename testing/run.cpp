@@ -33,6 +33,16 @@ void readsome(int &fd, std::string &to) {
   }
 }
 
+// A new file in /tmp that holds `in`; its path, for the caller to unlink.
+std::string tempfile(const std::string &in) {
+  char path[] = "/tmp/filters-input-XXXXXX";
+  int fd = mkstemp(path);
+  if (fd < 0 || write(fd, in.data(), in.size()) != ssize_t(in.size()))
+    abort();
+  close(fd);
+  return path;
+}
+
 [[noreturn]] void child(int in, int out, int err, const std::string &prog,
                         const std::vector<std::string> &args,
                         const char *outfile, bool keep) {
@@ -149,13 +159,9 @@ Result run_open(const std::string &prog, const std::string &in,
 }
 
 Result run_file(const std::string &prog, const std::string &in) {
-  char path[] = "/tmp/filters-input-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0 || write(fd, in.data(), in.size()) != ssize_t(in.size()))
-    abort();
-  close(fd);
+  const std::string path = tempfile(in);
   Result r = run("/bin/sh", "", {"-c", "exec \"$0\" < \"$1\"", prog, path});
-  unlink(path);
+  unlink(path.c_str());
   return r;
 }
 
@@ -259,7 +265,10 @@ static std::vector<std::string> levelsof(const std::string &prog);
 void check_arguments(const std::string &prog, const std::string &name) {
   Result h = run(prog, "", {"--help"});
   EXPECT_EQ(h.status, 0);
-  EXPECT_EQ(h.out.rfind("usage: " + name + " < ", 0), 0u) << h.out;
+  EXPECT_EQ(h.out.rfind("usage: " + name + " < ", 0), 0u)
+      << "--help must begin \"usage: " << name
+      << " < \" (doc/adding-a-program.md); it printed:\n"
+      << h.out;
   EXPECT_EQ(h.err, "");
   Result v = run(prog, "", {"--version"});
   EXPECT_EQ(v.status, 0);
@@ -327,11 +336,7 @@ void check_io_errors(const std::string &prog, const std::string &name,
 }
 
 void check_closed_pipe(const std::string &prog, const std::string &in) {
-  char path[] = "/tmp/filters-input-XXXXXX";
-  int fd = mkstemp(path);
-  if (fd < 0 || write(fd, in.data(), in.size()) != ssize_t(in.size()))
-    abort();
-  close(fd);
+  const std::string path = tempfile(in);
   int op[2], ep[2];
   if (pipe2(op, O_CLOEXEC) || pipe2(ep, O_CLOEXEC))
     abort();
@@ -340,7 +345,7 @@ void check_closed_pipe(const std::string &prog, const std::string &in) {
   if (pid < 0)
     abort();
   if (pid == 0) {
-    int i = open(path, O_RDONLY);
+    int i = open(path.c_str(), O_RDONLY);
     if (i < 0)
       _exit(127);
     child(i, op[1], ep[1], prog, {}, nullptr, false);
@@ -357,7 +362,7 @@ void check_closed_pipe(const std::string &prog, const std::string &in) {
   int st = 0;
   while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {
   }
-  unlink(path);
+  unlink(path.c_str());
 #ifdef WINDOWS_PROGRAMS // no SIGPIPE: the program's own exit, with 141
   EXPECT_TRUE(WIFEXITED(st) && WEXITSTATUS(st) == 141)
 #else

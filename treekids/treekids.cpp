@@ -86,19 +86,17 @@ __attribute__((always_inline)) inline void readseq(out &w, tokens &in,
 }
 
 // The text of each label below `rows`, " k" and "k:", for printing a whole
-// one at a time; outl() reads outlreach bytes from a text, on into the rows
-// after it.
+// one at a time.
 struct labeltext {
-  static const size_t reach = rows + (outlreach - 1) / 8;
-  char blank[reach][8], colon[reach][8];
+  outrows<rows, 8> blank, colon;
   unsigned char len[rows]; // the length of either
   constexpr labeltext() : blank(), colon(), len() {
     for (int k = 1; k < rows; k++) {
       int d = k < 10 ? 1 : k < 100 ? 2 : k < 1000 ? 3 : 4;
       for (int i = d, v = k; i > 0; i--, v /= 10)
-        blank[k][i] = colon[k][i - 1] = static_cast<char>('0' + v % 10);
-      blank[k][0] = ' ';
-      colon[k][d] = ':';
+        blank.row[k][i] = colon.row[k][i - 1] = static_cast<char>('0' + v % 10);
+      blank.row[k][0] = ' ';
+      colon.row[k][d] = ':';
       len[k] = static_cast<unsigned char>(d + 1);
     }
   }
@@ -180,20 +178,20 @@ __attribute__((always_inline)) inline void prg(out &w, tokens &in, int64_t item,
   for (int k = 1; k <= n; k++) {
     kids r = ch[k];
     if (k < rows)
-      w.outl(text.colon[k], text.len[k]);
+      w.outl(text.colon.line(k, text.len[k]));
     else
       w.outu(static_cast<unsigned>(k), ':');
     if (n < rows && r.count <= 2) {
       int v = b[r.first], u = b[r.first + 1];
       v = r.count > 0 ? v : 0;
       u = r.count > 1 ? u : 0;
-      w.outl(text.blank[v], text.len[v]);
-      w.outl(text.blank[u], text.len[u]);
+      w.outl(text.blank.line(v, text.len[v]));
+      w.outl(text.blank.line(u, text.len[u]));
     } else {
       for (int c = r.first, e = c + r.count; c < e; c++) {
         int v = b[c];
         if (v < rows) {
-          w.outl(text.blank[v], text.len[v]);
+          w.outl(text.blank.line(v, text.len[v]));
         } else {
           w.outc(' ');
           w.outu(static_cast<unsigned>(v));

@@ -139,18 +139,21 @@ TEST(Treekids, SmallCasesAfterLargeOnes) {
 // which have the breadth-first order but not the pre-order.
 TEST(Treekids, RejectsBadInput) {
   const std::string range = " is not a number from -2147483648 to 2147483647\n";
+  // The fewest nodes that take grown storage, and the most that the tables
+  // take.
+  const std::string big = std::to_string(rows), small = std::to_string(rows - 1);
   // clang-format off
   check(PROGRAM, {
       {"1 1 1\nabc 1\n", "1:\n", "treekids: line 2: case 2: expected an integer as the node count, found \"abc\"\n", 1},
       {"0 -1 1 1 1 1.5", "1:\n", "treekids: line 1: case 4: expected an integer as the node count, found \"1.5\"\n", 1},
-      {"1 1 1\n\n1010 1", "1:\n", "treekids: line 3: case 2: input ends before the 1010 labels of the breadth-first order\n", 1},
+      {"1 1 1\n\n" + big + " 1", "1:\n", "treekids: line 3: case 2: input ends before the " + big + " labels of the breadth-first order\n", 1},
       {"2147483647", "", "treekids: line 1: case 1: input ends before the 2147483647 labels of the breadth-first order\n", 1},
       {"2000000000\n1 2\n3\n", "", "treekids: line 3: case 1: input ends before the 2000000000 labels of the breadth-first order\n", 1},
       {"2000000000 1999999999 3 1999999999", "", "treekids: line 1: case 1: label 1999999999 occurs twice in the breadth-first order\n", 1},
       {"2147483648", "", "treekids: line 1: case 1: the node count \"2147483648\"" + range, 1},
       {"\n99999999999999999999999999", "", "treekids: line 2: case 1: the node count \"999999999999999999999999...\"" + range, 1},
       {"-2147483649", "", "treekids: line 1: case 1: the node count \"-2147483649\"" + range, 1},
-      {"1 1 1\n1009\n", "1:\n", "treekids: line 2: case 2: input ends before the 1009 labels of the breadth-first order\n", 1},
+      {"1 1 1\n" + small + "\n", "1:\n", "treekids: line 2: case 2: input ends before the " + small + " labels of the breadth-first order\n", 1},
       {"3\n1 2 3\n1 2", "", "treekids: line 3: case 1: input ends before the 3 labels of the pre-order\n", 1},
       {"1 1 1\n1\n", "1:\n", "treekids: line 2: case 2: input ends before the 1 label of the breadth-first order\n", 1},
       {"1\n1\n\n", "", "treekids: line 2: case 1: input ends before the 1 label of the pre-order\n", 1},
@@ -555,7 +558,7 @@ TEST(Treekids, LevelsAgree) {
   const std::string gaps[] = {
       " ", "\n", "\t", "\r\n", " \v\f", "\n\n\n", std::string(70, ' ')};
   const std::string faults[] = {
-      "x", "0", "-1", "1010", "99999999999999999999", std::string("3\0", 2),
+      "x", "0", "-1", std::to_string(rows), "99999999999999999999", std::string("3\0", 2),
       "+"};
   std::vector<std::string> ins;
   for (int i = 0; i < 16; i++) {
