@@ -1,7 +1,7 @@
 # The levels of the vector unit, from lib/levels.def as the compiler's
 # preprocessor reads it (cmake/levels.h): `levels`, their names from the
-# plain level up, and each one's instruction sets in level_sets_NAME. Other
-# processors than x86-64 have the plain level alone.
+# plain level up, those of the processor that the compiler builds for, and
+# each one's instruction sets in level_sets_NAME.
 set(levels "")
 macro(set_row name macros)
   set(set_macros_${name} "${macros}")
@@ -20,9 +20,6 @@ include(${CMAKE_BINARY_DIR}/levels.cmake)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/lib/levels.def
   ${CMAKE_CURRENT_SOURCE_DIR}/cmake/levels.h)
-if(NOT vector_unit)
-  list(GET levels 0 levels)
-endif()
 
 # Each level's code may use every instruction set that its flags turn on,
 # also those that a flag brings along: the compiler's macros for them must
@@ -88,7 +85,11 @@ function(level_objects out name src)
     target_compile_options(${name}-${level} PRIVATE ${ARGN})
     if(index GREATER 0)
       target_compile_definitions(${name}-${level} PRIVATE LEVEL=${index}
-        LEVEL_NS=${level} LEVEL_FLAGS="${level_sets_${level}}")
+        LEVEL_NS=${level})
+      if(level_sets_${level}) # NEON has none to turn on: AArch64 has it all
+        target_compile_definitions(${name}-${level} PRIVATE
+          LEVEL_FLAGS="${level_sets_${level}}")
+      endif()
     else()
       target_compile_definitions(${name}-${level} PRIVATE LEVELS_BUILT=${count})
     endif()

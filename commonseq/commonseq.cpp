@@ -46,7 +46,7 @@ void plainfill(table tab, int len1, int len2) {
   }
 }
 
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
 // The vector form fills W entries of a row at once. With up = tab[i-1] and
 //
 //   v[j] = up[j-1] + 1   when str1[i-1] == str2[j-1],   up[j] otherwise,
@@ -387,6 +387,10 @@ int bytable(int len1, int len2) {
     fit<here == level::avx512 ? 16
         : here == level::avx2 ? 8
                               : 4>(tab, len1, len2);
+  else
+#elif defined(__aarch64__)
+  if constexpr (here != level::plain)
+    fit<4>(tab, len1, len2); // NEON's 128 bits
   else
 #endif
     plainfill(tab, len1, len2);

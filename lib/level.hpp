@@ -1,6 +1,6 @@
 // The levels of the vector unit, from levels.def, and how a program is built
-// once for each level (CMakeLists.txt), with LEVEL (its number), LEVEL_NS (its
-// name) and LEVEL_FLAGS (its instruction sets): what lies between LEVEL_BEGIN
+// once for each level (cmake/levels.cmake), with LEVEL (its number), LEVEL_NS
+// (its name) and LEVEL_FLAGS (its instruction sets, where it has any): what lies between LEVEL_BEGIN
 // and LEVEL_END lands in namespace LEVEL_NS, built for the level. No mark to
 // forget, no level's inline copy stands in for another's, and no header is
 // built for a wider unit: all come before the first region, and one opened

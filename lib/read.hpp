@@ -12,6 +12,8 @@
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 // A token kept whole across chunks: its first bytes, length, count of digits
@@ -130,6 +132,35 @@ inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
     z |= eq(x, 0) << i;
   }
 }
+#elif defined(__aarch64__)
+// The 64 bytes that vld4q_u8 deals out (byte 4i + j to lane i of v.val[j]),
+// each 0 or 0xff, as the bits of a word, byte k in bit k: each shift right
+// and insert keeps one more of a lane's four bytes in its top bits, and the
+// narrowing shift joins two lanes' halves into a byte.
+inline uint64_t movemask(const uint8x16x4_t &v) {
+  const uint8x16_t a = vsriq_n_u8(v.val[1], v.val[0], 1),
+                   b = vsriq_n_u8(v.val[3], v.val[2], 1),
+                   c = vsriq_n_u8(b, a, 2), d = vsriq_n_u8(c, c, 4);
+  return vget_lane_u64(
+      vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(d), 4)), 0);
+}
+
+// The masks of the 64 bytes at p, sixteen at a time.
+inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
+                      uint64_t &z) {
+  const uint8x16x4_t x = vld4q_u8(p);
+  uint8x16x4_t ws, nl, nul;
+  for (int j = 0; j < 4; j++) {
+    ws.val[j] = vorrq_u8(vceqq_u8(x.val[j], vdupq_n_u8(' ')),
+                         vcltq_u8(vsubq_u8(x.val[j], vdupq_n_u8(9)),
+                                  vdupq_n_u8(5)));
+    nl.val[j] = vceqq_u8(x.val[j], vdupq_n_u8('\n'));
+    nul.val[j] = vceqq_u8(x.val[j], vdupq_n_u8(0));
+  }
+  s = movemask(ws);
+  l = movemask(nl);
+  z = movemask(nul);
+}
 #endif
 
 // The line feeds before each of nb blocks, and on a vector level their masks,
@@ -140,7 +171,7 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
   uint32_t lines = 0;
   for (size_t k = 0; k < nb; k++, p += 64) {
     c->cum[k] = lines;
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
     if constexpr (here != level::plain) {
       uint64_t s, l, z; // in registers: a store to a mask may alias p
       sortblock(p, s, l, z);
@@ -181,11 +212,34 @@ inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
        static_cast<unsigned>(_mm_extract_epi32(x, 1));
   return _mm_movemask_epi8(ok) == 0xffff;
 }
+#elif defined(__aarch64__)
+// digits() with NEON, as digits16() above: the bytes less '0' moved right by
+// 16 - n lanes (a table lookup, where an index past the vector gives 0), each
+// 0 to 9, combined in pairs (times 10 and 1), fours, eights, each by a
+// multiply and a widening add of neighbours.
+inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
+  static const unsigned char right[32] = {
+      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
+      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
+      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
+  static const uint8_t ten[16] = {10, 1, 10, 1, 10, 1, 10, 1,
+                                  10, 1, 10, 1, 10, 1, 10, 1};
+  static const uint16_t hundred[8] = {100, 1, 100, 1, 100, 1, 100, 1};
+  static const uint32_t myriad[4] = {10000, 1, 10000, 1};
+  uint8x16_t x = vsubq_u8(vld1q_u8(s), vdupq_n_u8('0'));
+  x = vqtbl1q_u8(x, vld1q_u8(right + n));
+  const bool ok = vmaxvq_u8(x) <= 9;
+  const uint16x8_t two = vpaddlq_u8(vmulq_u8(x, vld1q_u8(ten)));
+  const uint32x4_t four = vpaddlq_u16(vmulq_u16(two, vld1q_u16(hundred)));
+  const uint64x2_t eight = vpaddlq_u32(vmulq_u32(four, vld1q_u32(myriad)));
+  *v = vgetq_lane_u64(eight, 0) * 100000000 + vgetq_lane_u64(eight, 1);
+  return ok;
+}
 #endif
 
 // The value *v of the n digits at s (1 to 16; 16 read): false if any is not.
 inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
-#if defined(__x86_64__)
+#if defined(__x86_64__) || defined(__aarch64__)
   if constexpr (here != level::plain)
     return digits16(s, n, v);
 #endif

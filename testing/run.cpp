@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 #include <sstream>
@@ -259,6 +260,8 @@ void check_levels(const std::string &prog,
   }
 }
 
+static std::vector<std::string> levelsof(const std::string &prog);
+
 void check_arguments(const std::string &prog, const std::string &name) {
   Result h = run(prog, "", {"--help"});
   EXPECT_EQ(h.status, 0);
@@ -274,8 +277,8 @@ void check_arguments(const std::string &prog, const std::string &name) {
   // FILTERS_LEVEL, where it names no level, stops the program before it
   // reads, also with --version; set to nothing, it is not set.
   std::string names;
-  for (const char *l : levelname)
-    names += std::string(" ") + l;
+  for (const std::string &l : levelsof(prog))
+    names += " " + l;
   for (const char *bad : {"AVX2", "sse4 ", "none", "x\x01y"}) {
     atlevel at({"", prog, bad});
     SCOPED_TRACE(std::string(levelvar) + "=" + bad);
@@ -496,8 +499,22 @@ static std::string named(const std::string &prog) {
   return said.substr(from, said.find_first_of(" \n", from) - from);
 }
 
+// The levels of the program at `prog`, the plain one first, as it lists them
+// where FILTERS_LEVEL names none: a foreign build's processor has levels of
+// its own (64-bit ARM's NEON), which this build's table does not hold.
+static std::vector<std::string> levelsof(const std::string &prog) {
+  atlevel at({"", prog, "?"});
+  const std::string said = run(prog, "").err, key = "; the levels:";
+  std::istringstream words(said.substr(std::min(said.find(key), said.size())));
+  std::vector<std::string> v{std::istream_iterator<std::string>(words),
+                             std::istream_iterator<std::string>()};
+  if (!v.empty())
+    v.erase(v.begin(), v.begin() + 3); // "; the levels:"
+  return v;
+}
+
 // The index of the level called `name` in the table, or level::count.
-static int levelof(const std::string &name) {
+[[maybe_unused]] static int levelof(const std::string &name) {
   int l = 0;
   while (l < level::count && name != levelname[l])
     l++;
@@ -511,26 +528,35 @@ std::vector<variant> variants(const std::string &prog) {
   if (it != known.end())
     return it->second;
   std::vector<variant> v{{"picked at run time", prog, ""}};
-  int top;
+  const std::vector<std::string> all = levelsof(prog);
+  std::string top;
   {
     atlevel at(v[0]);
-    top = levelof(named(prog));
+    top = named(prog);
   }
-  EXPECT_LT(top, level::count) << prog << " --version names no level";
-  const std::string want = EXPECT_LEVEL; // where the build names one
-  const int expected = levelof(want);
-  if (!want.empty() && top < level::count) {
-    EXPECT_LT(expected, level::count) << "EXPECT_LEVEL=" EXPECT_LEVEL
-                                      << " is no level of the table";
-    EXPECT_GE(top, expected) << prog << " picks " << levelname[top]
-                             << " where this machine must reach " EXPECT_LEVEL;
+  const size_t n = std::find(all.begin(), all.end(), top) - all.begin();
+  EXPECT_LT(n, all.size()) << prog << " --version names no level of its own";
+  EXPECT_TRUE(!all.empty() && all[0] == "plain") << prog << " has no plain level";
+#ifndef FOREIGN_PROGRAMS // a program of this build: its levels are the table's
+  {
+    EXPECT_EQ(all,
+              std::vector<std::string>(levelname, levelname + level::count));
+    const std::string want = EXPECT_LEVEL; // where the build names one
+    if (!want.empty()) {
+      EXPECT_LT(levelof(want), level::count)
+          << "EXPECT_LEVEL=" << want << " is no level of the table";
+      EXPECT_GE(levelof(top), levelof(want))
+          << prog << " picks " << top << " where this machine must reach "
+          << want;
+    }
   }
-  for (int l = level::plain; top < level::count && top > 0 && l <= top; l++) {
-    variant at{"level " + std::string(levelname[l]), prog, levelname[l]};
+#endif
+  for (size_t l = 0; n > 0 && n < all.size() && l <= n; l++) {
+    variant at{"level " + all[l], prog, all[l]};
     {
       atlevel a(at);
-      EXPECT_EQ(named(prog), levelname[l])
-          << prog << " with " << levelvar << "=" << levelname[l];
+      EXPECT_EQ(named(prog), all[l]) << prog << " with " << levelvar << "="
+                                      << all[l];
     }
     v.push_back(at);
   }
