@@ -329,6 +329,68 @@ public:
 
   INLINED unsigned char first() const { return c->p[at]; }
 
+  // Goes to each of the next k tokens, as next() would, while f of its first
+  // byte is true: the count that f took. Fewer than k where f refused one,
+  // the reader then on it, or where the input ended (*ended set). The place
+  // is kept in locals and handed back once, where a call of next() a token
+  // kept the reader in memory.
+  template <class F> INLINED int firsts(out &w, int k, bool *ended, F f) {
+    *ended = false;
+    if constexpr (here == level::plain) {
+      int i = 0;
+      for (; i < k; i++) {
+        if (!next(w)) {
+          *ended = true;
+          break;
+        }
+        if (!f(first()))
+          break;
+      }
+      return i;
+    } else {
+      size_t b = blk;
+      const unsigned char *last = c->p; // the last token met
+      uint64_t m = pend;
+      auto on = [&](bool met) { // on the last token met
+        blk = b;
+        pend = m;
+        if (met) {
+          mark = at = static_cast<size_t>(last - c->p);
+          inside = true;
+        }
+      };
+      for (int left = k;;) {
+        // No call in this loop, which keeps its values in registers.
+        const int from = left;
+        const unsigned char *q = c->p + b * 64;
+        for (; left > 0; left--) {
+          while (!m && ++b < c->blocks) {
+            m = starts(b);
+            q += 64;
+          }
+          if (!m)
+            break;
+          last = q + __builtin_ctzll(m);
+          m &= m - 1;
+          if (!f(*last)) {
+            on(true);
+            return k - left;
+          }
+        }
+        on(left < from);
+        if (left <= 0)
+          return k;
+        if (!refill(w)) {
+          *ended = true;
+          return k - left;
+        }
+        seek(0);
+        b = blk;
+        m = pend;
+      }
+    }
+  }
+
   // Reads the whole token, across chunks, into the chunk's `kept` and hands
   // it out; once taken (`at` past it), the same token again without reading.
   INLINED const token &take(out &w) {
