@@ -24,13 +24,6 @@ struct input {
 
 } // namespace
 
-// Word v, four times.
-static constexpr same32 same(unsigned long long v) {
-  same32 k{};
-  for (int i = 0; i < 32; i++)
-    k.b[i] = static_cast<unsigned char>(v >> (i % 8 * 8));
-  return k;
-}
 const same32 zeros = same(0x3030303030303030), nines = same(0x0909090909090909),
              below32 = same(0xffffffff);
 

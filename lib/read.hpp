@@ -63,7 +63,20 @@ enum class numread { got, notnum, range }; // a token as a number, or why not
 struct alignas(32) same32 {
   unsigned char b[32];
 };
-extern const same32 zeros, nines, below32; // '0', 9 in each byte; 2^32 - 1
+constexpr same32 same(unsigned long long v) { // word v, four times
+  same32 k{};
+  for (int i = 0; i < 32; i++)
+    k.b[i] = static_cast<unsigned char>(v >> (i % 8 * 8));
+  return k;
+}
+// Of this executable: an instruction names it, with no address loaded first
+// (ELF's visibility; a Windows executable's data is its own anyway).
+#if defined(__ELF__)
+#define HIDDEN __attribute__((visibility("hidden")))
+#else
+#define HIDDEN
+#endif
+HIDDEN extern const same32 zeros, nines, below32; // '0', 9; 2^32 - 1
 
 // The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
 // no branch: at the top of a word, checked (a digit's high half is 3, also
