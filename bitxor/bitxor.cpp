@@ -97,7 +97,7 @@ int loop() {
   int bin1[32], bin2[32], res[32];
   for (int64_t item = 1;; item++) {
     unsigned num1, num2;
-    if (!in.two(0xffffffffu, &num1, &num2)) {
+    if (!in.two(0u, 0xffffffffu, &num1, &num2)) {
       if (!in.next(w))
         break;
       num1 = in.num(w, 0u, 0xffffffffu, item, "number");

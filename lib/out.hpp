@@ -21,6 +21,7 @@ const char *&progname(); // which every diagnostic begins with
 
 // For the readers' and the writer's calls: a call keeps the object in memory.
 #define INLINED __attribute__((always_inline)) inline
+#define INLINED_LAMBDA __attribute__((always_inline)) // after its parameters
 
 // Not copied: a copy would write what the original writes, or lose it.
 struct once {

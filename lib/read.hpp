@@ -397,12 +397,16 @@ class tokens : public reader {
   }
 
 public:
-  // The next two tokens as numbers from 0 to hi, where both are of 1 to 16
-  // digits and end in this chunk, as most pairs do: true, the reader on the
-  // second. Otherwise false, and nothing moved: next() and num() then take
-  // them one at a time, and tell why. The two are read at once.
-  template <class T> INLINED bool two(T hi, T *a, T *b) {
-    static_assert(T(-1) > 0 && sizeof(T) <= 4, "digits alone, below 2^32");
+  // The next two tokens as numbers from lo (0 or more) to hi, where both are
+  // of 1 to 16 digits and end in this chunk, as most pairs do, and `take` of
+  // the two is true: true, the reader on the second. Otherwise false, and
+  // nothing moved: next() and num() then take them one at a time, and tell
+  // why. The two are read at once.
+  template <class T, class F>
+  INLINED bool two(T lo, T hi, T *a, T *b, F take) {
+    static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
+    if (static_cast<long long>(lo) < 0 || lo > hi)
+      misuse("two() takes bounds 0 <= lo <= hi");
     size_t p1, e1, p2, e2;
     uint64_t m = pend;
     size_t k = blk;
@@ -438,8 +442,12 @@ public:
     }
     unsigned long long x, y;
     size_t n1 = e1 - p1, n2 = e2 - p2; // 1 to 16 each, less 1 below 16
+    const auto low = static_cast<unsigned long long>(lo);
     if (e2 >= c->n || ((n1 - 1) | (n2 - 1)) >= 16 ||
-        !digits2(c->p + p1, n1, c->p + p2, n2, hi, &x, &y))
+        !digits2(c->p + p1, n1, c->p + p2, n2,
+                 static_cast<unsigned long long>(hi), &x, &y) ||
+        (lo > 0 && (x < low || y < low)) ||
+        !take(static_cast<T>(x), static_cast<T>(y)))
       return false;
     blk = k;
     pend = m;
@@ -450,6 +458,10 @@ public:
     *a = static_cast<T>(x);
     *b = static_cast<T>(y);
     return true;
+  }
+
+  template <class T> INLINED bool two(T lo, T hi, T *a, T *b) {
+    return two(lo, hi, a, b, [](T, T) { return true; });
   }
 
   // Goes to the next token; false at the end of the input. The step is taking
