@@ -72,12 +72,11 @@ unsigned creatnum(const int *bin) {
         _mm256_packs_epi32(EIGHT(bin), EIGHT(bin + 8)),
         _mm256_packs_epi32(EIGHT(bin + 16), EIGHT(bin + 24)));
     x = _mm256_permute4x64_epi64(x, 1 | 3 << 2 | 0 << 4 | 2 << 6);
-    x = _mm256_shuffle_epi8(
-        x, _mm256_setr_epi8(15, 14, 13, 12, 7, 6, 5, 4, 11, 10, 9, 8, 3, 2, 1,
-                            0, 15, 14, 13, 12, 7, 6, 5, 4, 11, 10, 9, 8, 3, 2,
-                            1, 0));
-    return static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_slli_epi16(x, 7)));
+    x = _mm256_shuffle_epi8(x, _mm256_setr_epi8(15, 14, 13, 12, 7, 6, 5, 4, 11,
+                                                10, 9, 8, 3, 2, 1, 0, 15, 14,
+                                                13, 12, 7, 6, 5, 4, 11, 10, 9,
+                                                8, 3, 2, 1, 0));
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_slli_epi16(x, 7)));
   }
 #endif
   unsigned x = 0;

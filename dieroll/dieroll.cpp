@@ -125,8 +125,7 @@ int loop() {
       return to != none;
     });
     if (took < count && ended)
-      fail(o, in, item)
-          .say("input ends before word %d of %d", took + 1, count);
+      fail(o, in, item).say("input ends before word %d of %d", took + 1, count);
     if (took < count)
       fail(o, in, item)
           .say("\"%s\" does not begin with a lower-case n, s, e or w",

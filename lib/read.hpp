@@ -151,8 +151,7 @@ inline uint64_t white(const v16 &x) {
 }
 inline uint64_t white(const v32 &x) {
   const v32 t = {WHITE_TABLE, WHITE_TABLE};
-  return movemask(
-      v32(v32(_mm256_shuffle_epi8(__m256i(t), __m256i(x))) == x));
+  return movemask(v32(v32(_mm256_shuffle_epi8(__m256i(t), __m256i(x))) == x));
 }
 inline uint64_t white(const v64 &x) {
   const v64 t = {WHITE_TABLE, WHITE_TABLE, WHITE_TABLE, WHITE_TABLE};
@@ -222,10 +221,14 @@ const unsigned char right[32] = {128, 128, 128, 128, 128, 128, 128, 128,
 // time), each 0 to 9, combined in pairs (times 10 and 1), fours, eights.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-  x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  x = _mm_sub_epi8(x,
+                   _mm_load_si128(reinterpret_cast<const __m128i *>(zeros.b)));
   x = _mm_shuffle_epi8(
       x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
-  __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
+  __m128i ok = _mm_cmpeq_epi8(
+      _mm_min_epu8(x,
+                   _mm_load_si128(reinterpret_cast<const __m128i *>(nines.b))),
+      x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
   x = _mm_packus_epi32(x, x);
@@ -402,8 +405,7 @@ public:
   // the two is true: true, the reader on the second. Otherwise false, and
   // nothing moved: next() and num() then take them one at a time, and tell
   // why. The two are read at once.
-  template <class T, class F>
-  INLINED bool two(T lo, T hi, T *a, T *b, F take) {
+  template <class T, class F> INLINED bool two(T lo, T hi, T *a, T *b, F take) {
     static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
     if (static_cast<long long>(lo) < 0 || lo > hi)
       misuse("two() takes bounds 0 <= lo <= hi");

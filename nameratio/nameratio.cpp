@@ -47,8 +47,8 @@ template <class V> int convert(V x) {
   V letter = _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_setzero_si256()),
                               _mm256_cmpgt_epi8(LOAD32(abovez), v));
   v = _mm256_sad_epu8(_mm256_and_si256(v, letter), _mm256_setzero_si256());
-  __m128i sum = _mm_add_epi64(_mm256_castsi256_si128(v),
-                              _mm256_extracti128_si256(v, 1));
+  __m128i sum =
+      _mm_add_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
   return _mm_cvtsi128_si32(_mm_add_epi64(sum, _mm_unpackhi_epi64(sum, sum)));
 }
 
@@ -187,9 +187,11 @@ LEVEL_END
 LEVEL_LOOP(loop)
 
 #if LEVEL == 0 // main is built once, with the plain level
-const same32 belowA = same(0x4040404040404040), aboveZ = same(0x5b5b5b5b5b5b5b5b),
+const same32 belowA = same(0x4040404040404040),
+             aboveZ = same(0x5b5b5b5b5b5b5b5b),
              casegap = same(0x2020202020202020),
-             belowa = same(0x6060606060606060), abovez = same(0x1b1b1b1b1b1b1b1b);
+             belowa = same(0x6060606060606060),
+             abovez = same(0x1b1b1b1b1b1b1b1b);
 
 const char help[] = R"(usage: nameratio < names
 Reads lines in pairs, one name per line, and prints for each pair a

@@ -38,8 +38,8 @@ table<kids> child;
 // cannot hold stops there. Inlined: a call would keep the reader and the
 // writer in memory through the loop.
 template <class T>
-INLINED void need(out &w, const tokens &in, int64_t item, int n, table<T> &t, size_t k,
-     bool zero = false) {
+INLINED void need(out &w, const tokens &in, int64_t item, int n, table<T> &t,
+                  size_t k, bool zero = false) {
   if (k >= t.room && !grow(t.p, t.room, k, static_cast<size_t>(n) + 1, zero))
     fail(w, in, item).say("out of memory for a tree of %d nodes", n);
 }
