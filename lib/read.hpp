@@ -113,7 +113,7 @@ typedef unsigned char v16 __attribute__((vector_size(16)));
 typedef unsigned char v32 __attribute__((vector_size(32)));
 typedef unsigned char v64 __attribute__((vector_size(64)));
 
-// The lanes of x equal to c, or below c (unsigned), as bits, at each width.
+// The lanes of x equal to c, as bits, at each width.
 inline uint64_t movemask(v16 m) {
   return uint16_t(_mm_movemask_epi8(__m128i(m)));
 }
@@ -123,14 +123,8 @@ inline uint64_t movemask(v32 m) {
 template <class V> uint64_t eq(const V &x, char c) {
   return movemask(V(x == static_cast<unsigned char>(c)));
 }
-template <class V> uint64_t below(const V &x, char c) {
-  return movemask(V(x < static_cast<unsigned char>(c)));
-}
 inline uint64_t eq(const v64 &x, char c) {
   return _mm512_cmpeq_epi8_mask(__m512i(x), _mm512_set1_epi8(c));
-}
-inline uint64_t below(const v64 &x, char c) {
-  return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
 }
 
 // The level's vector.
