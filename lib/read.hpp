@@ -76,7 +76,7 @@ constexpr same32 same(unsigned long long v) { // word v, four times
 #else
 #define HIDDEN
 #endif
-HIDDEN extern const same32 zeros, nines, below32; // '0', 9; 2^32 - 1
+HIDDEN extern const same32 bytes0, bytes9, below32; // '0', 9; 2^32 - 1
 
 // The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
 // no branch: at the top of a word, checked (a digit's high half is 3, also
@@ -216,12 +216,12 @@ const unsigned char right[32] = {128, 128, 128, 128, 128, 128, 128, 128,
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
   x = _mm_sub_epi8(x,
-                   _mm_load_si128(reinterpret_cast<const __m128i *>(zeros.b)));
+                   _mm_load_si128(reinterpret_cast<const __m128i *>(bytes0.b)));
   x = _mm_shuffle_epi8(
       x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
   __m128i ok = _mm_cmpeq_epi8(
       _mm_min_epu8(x,
-                   _mm_load_si128(reinterpret_cast<const __m128i *>(nines.b))),
+                   _mm_load_si128(reinterpret_cast<const __m128i *>(bytes9.b))),
       x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
@@ -257,8 +257,8 @@ inline bool digits32(const unsigned char *s, size_t n, const unsigned char *t,
                                   reinterpret_cast<const __m128i *>(s));
   __m256i r = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(right + m),
                                   reinterpret_cast<const __m128i *>(right + n));
-  x = _mm256_shuffle_epi8(_mm256_sub_epi8(x, LOAD32(zeros)), r);
-  __m256i ok = _mm256_cmpeq_epi8(_mm256_min_epu8(x, LOAD32(nines)), x);
+  x = _mm256_shuffle_epi8(_mm256_sub_epi8(x, LOAD32(bytes0)), r);
+  __m256i ok = _mm256_cmpeq_epi8(_mm256_min_epu8(x, LOAD32(bytes9)), x);
   x = _mm256_maddubs_epi16(x, _mm256_set1_epi16(10 + (1 << 8)));
   x = _mm256_madd_epi16(x, _mm256_set1_epi32(100 + (1 << 16)));
   x = _mm256_packus_epi32(x, x);
@@ -531,7 +531,7 @@ public:
       };
       for (int left = k;;) {
         // No call in this loop, which keeps its values in registers.
-        const int from = left;
+        const int before = left;
         const unsigned char *q = c->p + b * 64;
         for (; left > 0; left--) {
           while (!m && ++b < c->blocks) {
@@ -547,7 +547,7 @@ public:
             return k - left;
           }
         }
-        on(left < from);
+        on(left < before);
         if (left <= 0)
           return k;
         if (!refill<true>(w)) {
