@@ -24,8 +24,8 @@ struct input {
 
 } // namespace
 
-const same32 bytes0 = same(0x3030303030303030),
-             bytes9 = same(0x0909090909090909), below32 = same(0xffffffff);
+const splats splat = splatall();
+const same32 below32 = same(0xffffffff);
 
 chunk *inchunk() { return &in.c; }
 

@@ -57,9 +57,10 @@ quote quoted(const token &t);
 
 enum class numread { got, notnum, range }; // a token as a number, or why not
 
-// A vector's worth of one 64-bit word, for a kernel to load: defined in
-// read.cpp, out of the compiler's sight, which would otherwise make each
-// anew on every pass of a loop short of registers, in three instructions.
+// A vector's worth of one 64-bit word, for a kernel to load: the constants
+// are defined in read.cpp, out of the compiler's sight, which would otherwise
+// make each anew on every pass of a loop short of registers, in three
+// instructions.
 struct alignas(32) same32 {
   unsigned char b[32];
 };
@@ -69,6 +70,15 @@ constexpr same32 same(unsigned long long v) { // word v, four times
     k.b[i] = static_cast<unsigned char>(v >> (i % 8 * 8));
   return k;
 }
+struct splats { // splat.v[c]: byte c in every lane, for every byte
+  same32 v[256];
+};
+constexpr splats splatall() {
+  splats s{};
+  for (unsigned long long c = 0; c < 256; c++)
+    s.v[c] = same(c * 0x0101010101010101);
+  return s;
+}
 // Of this executable: an instruction names it, with no address loaded first
 // (ELF's visibility; a Windows executable's data is its own anyway).
 #if defined(__ELF__)
@@ -76,7 +86,8 @@ constexpr same32 same(unsigned long long v) { // word v, four times
 #else
 #define HIDDEN
 #endif
-HIDDEN extern const same32 bytes0, bytes9, below32; // '0', 9; 2^32 - 1
+HIDDEN extern const splats splat;
+HIDDEN extern const same32 below32; // 2^32 - 1 in each 64-bit word
 
 // The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
 // no branch: at the top of a word, checked (a digit's high half is 3, also
@@ -215,13 +226,13 @@ const unsigned char right[32] = {128, 128, 128, 128, 128, 128, 128, 128,
 // time), each 0 to 9, combined in pairs (times 10 and 1), fours, eights.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-  x = _mm_sub_epi8(x,
-                   _mm_load_si128(reinterpret_cast<const __m128i *>(bytes0.b)));
+  x = _mm_sub_epi8(x, _mm_load_si128(reinterpret_cast<const __m128i *>(
+                          splat.v[unsigned('0')].b)));
   x = _mm_shuffle_epi8(
       x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
   __m128i ok = _mm_cmpeq_epi8(
-      _mm_min_epu8(x,
-                   _mm_load_si128(reinterpret_cast<const __m128i *>(bytes9.b))),
+      _mm_min_epu8(
+          x, _mm_load_si128(reinterpret_cast<const __m128i *>(splat.v[9].b))),
       x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
@@ -257,8 +268,9 @@ inline bool digits32(const unsigned char *s, size_t n, const unsigned char *t,
                                   reinterpret_cast<const __m128i *>(s));
   __m256i r = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(right + m),
                                   reinterpret_cast<const __m128i *>(right + n));
-  x = _mm256_shuffle_epi8(_mm256_sub_epi8(x, LOAD32(bytes0)), r);
-  __m256i ok = _mm256_cmpeq_epi8(_mm256_min_epu8(x, LOAD32(bytes9)), x);
+  x = _mm256_shuffle_epi8(_mm256_sub_epi8(x, LOAD32(splat.v[unsigned('0')])),
+                          r);
+  __m256i ok = _mm256_cmpeq_epi8(_mm256_min_epu8(x, LOAD32(splat.v[9])), x);
   x = _mm256_maddubs_epi16(x, _mm256_set1_epi16(10 + (1 << 8)));
   x = _mm256_madd_epi16(x, _mm256_set1_epi32(100 + (1 << 16)));
   x = _mm256_packus_epi32(x, x);

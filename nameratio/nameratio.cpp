@@ -4,11 +4,6 @@
 
 #include "read.hpp"
 
-// The bytes that the vector forms below compare with and add, one in each
-// lane: '@' and '[' around the capitals, the 32 between the cases, '`' just
-// below 'a', and 27 just past z's place. Defined with main.
-HIDDEN extern const same32 belowA, aboveZ, casegap, belowa, abovez;
-
 LEVEL_BEGIN
 namespace {
 
@@ -36,16 +31,16 @@ int convert(unsigned char *to, const unsigned char *s, size_t n) {
 // templates, built only where a level names them. Bytes compare as signed
 // there, so that those of 128 and above fall below every letter.
 template <class V> V StringLower(V x) {
-  V up = _mm256_and_si256(_mm256_cmpgt_epi8(x, LOAD32(belowA)),
-                          _mm256_cmpgt_epi8(LOAD32(aboveZ), x));
-  return _mm256_add_epi8(x, _mm256_and_si256(up, LOAD32(casegap)));
+  V up = _mm256_and_si256(_mm256_cmpgt_epi8(x, LOAD32(splat.v['A' - 1])),
+                          _mm256_cmpgt_epi8(LOAD32(splat.v['Z' + 1]), x));
+  return _mm256_add_epi8(x, _mm256_and_si256(up, LOAD32(splat.v['a' - 'A'])));
 }
 
 // The letters' places, the others 0, summed eight at a time and then whole.
 template <class V> int convert(V x) {
-  V v = _mm256_sub_epi8(StringLower(x), LOAD32(belowa));
+  V v = _mm256_sub_epi8(StringLower(x), LOAD32(splat.v['a' - 1]));
   V letter = _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_setzero_si256()),
-                              _mm256_cmpgt_epi8(LOAD32(abovez), v));
+                              _mm256_cmpgt_epi8(LOAD32(splat.v[27]), v));
   v = _mm256_sad_epu8(_mm256_and_si256(v, letter), _mm256_setzero_si256());
   __m128i sum =
       _mm_add_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
@@ -187,12 +182,6 @@ LEVEL_END
 LEVEL_LOOP(loop)
 
 #if LEVEL == 0 // main is built once, with the plain level
-const same32 belowA = same(0x4040404040404040),
-             aboveZ = same(0x5b5b5b5b5b5b5b5b),
-             casegap = same(0x2020202020202020),
-             belowa = same(0x6060606060606060),
-             abovez = same(0x1b1b1b1b1b1b1b1b);
-
 const char help[] = R"(usage: nameratio < names
 Reads lines in pairs, one name per line, and prints for each pair a
 percentage with two decimals. Each name's letter sum (a = 1 to z = 26, upper
