@@ -58,7 +58,7 @@ const unsigned none = 24 * 256;
 struct positions {
   int sides[24][6]; // t n w e s b
   uint16_t next[24 * 256];
-  char top[24]; // the digit on top
+  char top[24][outlreach]; // "%d\n" of the top, for outl()
 };
 positions die;
 
@@ -70,7 +70,8 @@ void put(int k) {
 void keep(int k) {
   const int v[6] = {t, n, w, e, s, b};
   memcpy(die.sides[k], v, sizeof v);
-  die.top[k] = static_cast<char>('0' + t);
+  die.top[k][0] = static_cast<char>('0' + t);
+  die.top[k][1] = '\n';
 }
 
 // The position that the die is in, among the `found` known; a new one is
@@ -130,8 +131,7 @@ int loop() {
       fail(o, in, item)
           .say("\"%s\" does not begin with a lower-case n, s, e or w",
                quoted(in.take(o)).s);
-    o.outc(die.top[at / 256]); // "%d\n" for 1 to 6
-    o.outc('\n');
+    o.outl(die.top[at / 256], 2);
   }
   return o.flush();
 }

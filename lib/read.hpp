@@ -546,6 +546,23 @@ public:
         const int before = left;
         const unsigned char *q = c->p + b * 64;
         for (; left > 0; left--) {
+          // Two tokens of this block at a time, while it holds two.
+          for (; left >= 2 && (m & (m - 1)); left -= 2) {
+            last = q + __builtin_ctzll(m);
+            m &= m - 1;
+            if (!f(*last)) {
+              on(true);
+              return k - left;
+            }
+            last = q + __builtin_ctzll(m);
+            m &= m - 1;
+            if (!f(*last)) {
+              on(true);
+              return k - left + 1;
+            }
+          }
+          if (left == 0)
+            break;
           while (!m && ++b < c->blocks) {
             m = starts(b);
             q += 64;
