@@ -5,32 +5,80 @@
 LEVEL_BEGIN
 namespace {
 
-// bit.mask[k] is the bit of a number that digit k of its array holds. The
-// masks are a table, not a running shift, so that each loop over the digits
-// can work on several at once.
+// bit.mask[k] is the bit of a number that digit k of its array holds, and
+// bit.shift[k] how far down it lies. The masks are a table, not a running
+// shift, so that each loop over the digits can work on several at once.
 struct masks {
   unsigned mask[32];
-  constexpr masks() : mask() {
-    for (int k = 0; k < 32; k++)
+  alignas(32) int shift[32];
+  alignas(32) int one[8]; // the low bit of each of eight digits
+  constexpr masks() : mask(), shift(), one() {
+    for (int k = 0; k < 32; k++) {
       mask[k] = 0x80000000u >> k;
+      shift[k] = 31 - k;
+    }
+    for (int &x : one)
+      x = 1;
   }
 };
 constexpr masks bit;
 
-// Spreads x over bin[0..31], the most significant bit in bin[0].
+#if defined(__x86_64__)
+// Eight digits of an array as one vector, and back.
+#define EIGHT(bin) _mm256_loadu_si256(reinterpret_cast<const __m256i *>(bin))
+#define PUT(bin, v) _mm256_storeu_si256(reinterpret_cast<__m256i *>(bin), v)
+#endif
+
+// Spreads x over bin[0..31], the most significant bit in bin[0]. Eight
+// digits at a time on the vector unit: x shifted down by each one's place.
 void itobin(unsigned x, int *bin) {
+#if defined(__x86_64__)
+  if constexpr (here >= level::avx2) {
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(x));
+    for (int k = 0; k < 32; k += 8)
+      PUT(bin + k, _mm256_and_si256(_mm256_srlv_epi32(v, EIGHT(bit.shift + k)),
+                                    EIGHT(bit.one)));
+    return;
+  }
+#endif
   for (int k = 0; k < 32; k++)
     bin[k] = (x & bit.mask[k]) != 0;
 }
 
 // Each digit of res is 1 where the digits of bin1 and bin2 differ.
 void mkres(const int *bin1, const int *bin2, int *res) {
+#if defined(__x86_64__)
+  if constexpr (here >= level::avx2) {
+    for (int k = 0; k < 32; k += 8)
+      PUT(res + k, _mm256_xor_si256(EIGHT(bin1 + k), EIGHT(bin2 + k)));
+    return;
+  }
+#endif
   for (int k = 0; k < 32; k++)
     res[k] = bin1[k] ^ bin2[k];
 }
 
-// Folds bin[0..31] back into the number that itobin spread.
+// Folds bin[0..31] back into the number that itobin spread. On the vector
+// unit the 32 digits are packed into bytes, which a shuffle puts in the
+// order of their bits, digit 31 first, and whose low bits, moved to the top
+// of each byte, a move mask gathers.
 unsigned creatnum(const int *bin) {
+#if defined(__x86_64__)
+  if constexpr (here >= level::avx2) {
+    // Packing gives 64-bit words of bytes: digits 0-3 and 8-11, 16-19 and
+    // 24-27, 4-7 and 12-15, 20-23 and 28-31. Words 1 and 3 hold 16 to 31,
+    // and 0 and 2 hold 0 to 15, which the shuffle turns round.
+    __m256i x = _mm256_packs_epi16(
+        _mm256_packs_epi32(EIGHT(bin), EIGHT(bin + 8)),
+        _mm256_packs_epi32(EIGHT(bin + 16), EIGHT(bin + 24)));
+    x = _mm256_permute4x64_epi64(x, 1 | 3 << 2 | 0 << 4 | 2 << 6);
+    x = _mm256_shuffle_epi8(x, _mm256_setr_epi8(15, 14, 13, 12, 7, 6, 5, 4, 11,
+                                                10, 9, 8, 3, 2, 1, 0, 15, 14,
+                                                13, 12, 7, 6, 5, 4, 11, 10, 9,
+                                                8, 3, 2, 1, 0));
+    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_slli_epi16(x, 7)));
+  }
+#endif
   unsigned x = 0;
   for (int k = 0; k < 32; k++)
     x |= bin[k] ? bit.mask[k] : 0;
@@ -40,16 +88,22 @@ unsigned creatnum(const int *bin) {
 // The loop over the pairs. It is built for each vector level, so that the
 // loops over 32 digits run on the widest unit. Each pair's answer is held
 // back until the next pair is read: its digits are then worked out while that
-// pair is, instead of after it.
+// pair is, instead of after it. The two numbers of most pairs are read at
+// once; the others one at a time.
 int loop() {
   tokens in;
   out w;
   int bin1[32], bin2[32], res[32];
-  for (int64_t item = 1; in.next(w); item++) {
-    unsigned num1 = in.num(w, 0u, 0xffffffffu, item, "number");
-    if (!in.next(w))
-      fail(w, in, item).say("input ends before the second number");
-    unsigned num2 = in.num(w, 0u, 0xffffffffu, item, "number");
+  for (int64_t item = 1;; item++) {
+    unsigned num1, num2;
+    if (!in.two(0u, 0xffffffffu, &num1, &num2)) {
+      if (!in.next(w))
+        break;
+      num1 = in.num(w, 0u, 0xffffffffu, item, "number");
+      if (!in.next(w))
+        fail(w, in, item).say("input ends before the second number");
+      num2 = in.num(w, 0u, 0xffffffffu, item, "number");
+    }
     itobin(num1, bin1);
     itobin(num2, bin2);
     mkres(bin1, bin2, res);

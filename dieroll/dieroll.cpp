@@ -28,56 +28,112 @@ void tip(int &to, int &from) {
   t = up;
 }
 
-// For each byte, the sides that a roll in its direction moves: `to`, where
-// the top goes, and `from`, the opposite side, which comes up. A table and not
-// a switch, since the directions come in no order that a branch could guess.
-// The four directions alone have sides.
-struct rolls {
-  int *to[256], *from[256];
-  constexpr rolls() : to(), from() {
-    set('n', &n, &s);
-    set('s', &s, &n);
-    set('e', &e, &w);
-    set('w', &w, &e);
-  }
-  constexpr void set(unsigned char c, int *side, int *opposite) {
-    to[c] = side;
-    from[c] = opposite;
-  }
-};
-constexpr rolls roll;
-
-// Whether byte c (0 to 255) is a direction: n, s, e or w.
-bool moves(int c) { return roll.to[c] != nullptr; }
-
-// One quarter turn north, south, east or west: a byte that moves().
+// One quarter turn north, south, east or west; any other byte leaves the
+// die as it is.
 void rotation(char c) {
-  unsigned char k = static_cast<unsigned char>(c);
-  tip(*roll.to[k], *roll.from[k]);
+  switch (c) {
+  case 'n':
+    tip(n, s);
+    break;
+  case 's':
+    tip(s, n);
+    break;
+  case 'e':
+    tip(e, w);
+    break;
+  case 'w':
+    tip(w, e);
+    break;
+  }
+}
+
+// The die's 24 positions, found at start-up by rolling it with rotation()
+// from where reset() puts it, which is position 0: the sides of each, and
+// the position that each byte's roll makes of each (`none` where the byte is
+// no direction). A case then rolls a position's number from table to table,
+// one load a word, where the sides went through memory, a load and a store
+// each, which the next roll waited for.
+// Each entry of `next` is the new position times 256, its row's start.
+const unsigned none = 24 * 256;
+struct positions {
+  int sides[24][6]; // t n w e s b
+  uint16_t next[24 * 256];
+  outrows<24, 2> top; // "%d\n" of the top, for outl()
+};
+positions die;
+
+// The die's sides, from position k, and into it.
+void put(int k) {
+  const int *v = die.sides[k];
+  t = v[0], n = v[1], w = v[2], e = v[3], s = v[4], b = v[5];
+}
+void keep(int k) {
+  const int v[6] = {t, n, w, e, s, b};
+  memcpy(die.sides[k], v, sizeof v);
+  die.top.row[k][0] = static_cast<char>('0' + t);
+  die.top.row[k][1] = '\n';
+}
+
+// The position that the die is in, among the `found` known; a new one is
+// kept as position `found`.
+int which(int &found) {
+  const int v[6] = {t, n, w, e, s, b};
+  int j = 0;
+  while (j < found && memcmp(die.sides[j], v, sizeof v) != 0)
+    j++;
+  if (j == found)
+    keep(found++);
+  return j;
+}
+
+// Rolls the die from each position known, by each byte that moves it from
+// the start, until no roll finds a new position.
+void findpositions() {
+  for (uint16_t &to : die.next)
+    to = none;
+  reset();
+  int found = 0;
+  which(found);
+  unsigned char dirs[256];
+  int ndirs = 0;
+  for (int c = 0; c < 256; c++) {
+    put(0);
+    rotation(static_cast<char>(c));
+    if (which(found) != 0)
+      dirs[ndirs++] = static_cast<unsigned char>(c);
+  }
+  for (int k = 0; k < found; k++)
+    for (int i = 0; i < ndirs; i++) {
+      put(k);
+      rotation(static_cast<char>(dirs[i]));
+      die.next[k * 256 + dirs[i]] = static_cast<uint16_t>(which(found) * 256);
+    }
 }
 
 // The loop over the cases, built for each vector level.
 int loop() {
+  findpositions();
   tokens in;
-  out w;
+  out o;
   int count;
   for (int64_t item = 1;
-       in.nextint(w, item, &count, "roll count") && count != 0; item++) {
-    reset();
-    for (int i = 0; i < count; i++) {
-      if (!in.next(w))
-        fail(w, in, item).say("input ends before word %d of %d", i + 1, count);
-      int c = in.first();
-      if (!moves(c))
-        fail(w, in, item)
-            .say("\"%s\" does not begin with a lower-case n, s, e or w",
-                 quoted(in.take(w)).s);
-      rotation(static_cast<char>(c));
-    }
-    w.outc(static_cast<char>('0' + t)); // "%d\n" for 1 to 6
-    w.outc('\n');
+       in.nextint(o, item, &count, "roll count") && count != 0; item++) {
+    unsigned at = 0; // reset()'s position, times 256
+    bool ended;
+    int took = in.firsts(o, count, &ended, [&](unsigned char c) {
+      unsigned to = die.next[at + c];
+      at = to != none ? to : at;
+      return to != none;
+    });
+    if (took < count && ended)
+      fail(o, in, item).say("input ends before word %d of %d", took + 1, count);
+    if (took < count)
+      fail(o, in, item)
+          .say("\"%s\" does not begin with a lower-case n, s, e or w",
+               quoted(in.take(o)).s);
+    o.outl(die.top.line(at / 256, 2));
   }
-  return w.flush();
+  return o.flush();
 }
 
 } // namespace

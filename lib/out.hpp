@@ -21,6 +21,7 @@ const char *&progname(); // which every diagnostic begins with
 
 // For the readers' and the writer's calls: a call keeps the object in memory.
 #define INLINED __attribute__((always_inline)) inline
+#define INLINED_LAMBDA __attribute__((always_inline)) // after its parameters
 
 // A line for outl(): n bytes, at most outlreach, with outlreach bytes
 // readable from its start. Only outrows makes one, from a row of its own.

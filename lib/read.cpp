@@ -25,6 +25,9 @@ struct input {
 
 } // namespace
 
+const splats splat = splatall();
+const same32 below32 = same(0xffffffff);
+
 chunk *inchunk() { return &in.c; }
 
 chunk *claimchunk() {

@@ -59,6 +59,38 @@ quote quoted(const token &t);
 
 enum class numread { got, notnum, range }; // a token as a number, or why not
 
+// A vector's worth of one 64-bit word, for a kernel to load: the constants
+// are defined in read.cpp, out of the compiler's sight, which would otherwise
+// make each anew on every pass of a loop short of registers, in three
+// instructions.
+struct alignas(32) same32 {
+  unsigned char b[32];
+};
+constexpr same32 same(unsigned long long v) { // word v, four times
+  same32 k{};
+  for (int i = 0; i < 32; i++)
+    k.b[i] = static_cast<unsigned char>(v >> (i % 8 * 8));
+  return k;
+}
+struct splats { // splat.v[c]: byte c in every lane, for every byte
+  same32 v[256];
+};
+constexpr splats splatall() {
+  splats s{};
+  for (unsigned long long c = 0; c < 256; c++)
+    s.v[c] = same(c * 0x0101010101010101);
+  return s;
+}
+// Of this executable: an instruction names it, with no address loaded first
+// (ELF's visibility; a Windows executable's data is its own anyway).
+#if defined(__ELF__)
+#define HIDDEN __attribute__((visibility("hidden")))
+#else
+#define HIDDEN
+#endif
+HIDDEN extern const splats splat;
+HIDDEN extern const same32 below32; // 2^32 - 1 in each 64-bit word
+
 // The value of the n digits at s (1 to 8; 8 read), *ok cleared otherwise, with
 // no branch: at the top of a word, checked (a digit's high half is 3, also
 // with 6 added), and combined in pairs, fours, eights: a multiply each.
@@ -94,7 +126,7 @@ typedef unsigned char v16 __attribute__((vector_size(16)));
 typedef unsigned char v32 __attribute__((vector_size(32)));
 typedef unsigned char v64 __attribute__((vector_size(64)));
 
-// The lanes of x equal to c, or below c (unsigned), as bits, at each width.
+// The lanes of x equal to c, as bits, at each width.
 inline uint64_t movemask(v16 m) {
   return uint16_t(_mm_movemask_epi8(__m128i(m)));
 }
@@ -104,14 +136,8 @@ inline uint64_t movemask(v32 m) {
 template <class V> uint64_t eq(const V &x, char c) {
   return movemask(V(x == static_cast<unsigned char>(c)));
 }
-template <class V> uint64_t below(const V &x, char c) {
-  return movemask(V(x < static_cast<unsigned char>(c)));
-}
 inline uint64_t eq(const v64 &x, char c) {
   return _mm512_cmpeq_epi8_mask(__m512i(x), _mm512_set1_epi8(c));
-}
-inline uint64_t below(const v64 &x, char c) {
-  return _mm512_cmplt_epu8_mask(__m512i(x), _mm512_set1_epi8(c));
 }
 
 // The level's vector.
@@ -120,16 +146,41 @@ typedef unsigned char lanes
                                : here == level::avx2 ? 32
                                                      : 16)));
 
-// The masks of the 64 bytes at p, a vector at a time.
+// The lanes of x that are white space, ' ' or \t to \r: each byte that the
+// table, looked up by its low half, gives back (a byte of 128 or more finds
+// 0). The table holds ' ' at 0, \t to \r at 9 to 13, and 0 elsewhere, which
+// no byte with such a low half equals.
+#define WHITE_TABLE                                                            \
+  ' ', 0, 0, 0, 0, 0, 0, 0, 0, '\t', '\n', '\v', '\f', '\r', 0, 0
+inline uint64_t white(const v16 &x) {
+  const v16 t = {WHITE_TABLE};
+  return movemask(v16(v16(_mm_shuffle_epi8(__m128i(t), __m128i(x))) == x));
+}
+inline uint64_t white(const v32 &x) {
+  const v32 t = {WHITE_TABLE, WHITE_TABLE};
+  return movemask(v32(v32(_mm256_shuffle_epi8(__m256i(t), __m256i(x))) == x));
+}
+inline uint64_t white(const v64 &x) {
+  const v64 t = {WHITE_TABLE, WHITE_TABLE, WHITE_TABLE, WHITE_TABLE};
+  return _mm512_cmpeq_epi8_mask(_mm512_shuffle_epi8(__m512i(t), __m512i(x)),
+                                __m512i(x));
+}
+#undef WHITE_TABLE
+
+// The masks of the 64 bytes at p, a vector at a time: white space for the
+// reader of words, zero bytes for the reader of lines, and line feeds.
+template <bool words>
 inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
                       uint64_t &z) {
   s = l = z = 0;
   for (unsigned i = 0; i < 64; i += sizeof(lanes)) {
     lanes x;
     memcpy(&x, p + i, sizeof x);
-    s |= (eq(x, ' ') | below(x - 9, 5)) << i;
+    if constexpr (words)
+      s |= white(x) << i;
+    else
+      z |= eq(x, 0) << i;
     l |= eq(x, '\n') << i;
-    z |= eq(x, 0) << i;
   }
 }
 #elif defined(__aarch64__)
@@ -145,27 +196,32 @@ inline uint64_t movemask(const uint8x16x4_t &v) {
       vreinterpret_u64_u8(vshrn_n_u16(vreinterpretq_u16_u8(d), 4)), 0);
 }
 
-// The masks of the 64 bytes at p, sixteen at a time.
+// The masks of the 64 bytes at p, sixteen at a time: white space for the
+// reader of words, zero bytes for the reader of lines, and line feeds.
+template <bool words>
 inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
                       uint64_t &z) {
   const uint8x16x4_t x = vld4q_u8(p);
-  uint8x16x4_t ws, nl, nul;
+  uint8x16x4_t a, n;
   for (int j = 0; j < 4; j++) {
-    ws.val[j] = vorrq_u8(vceqq_u8(x.val[j], vdupq_n_u8(' ')),
-                         vcltq_u8(vsubq_u8(x.val[j], vdupq_n_u8(9)),
-                                  vdupq_n_u8(5)));
-    nl.val[j] = vceqq_u8(x.val[j], vdupq_n_u8('\n'));
-    nul.val[j] = vceqq_u8(x.val[j], vdupq_n_u8(0));
+    const uint8x16_t b = x.val[j];
+    if constexpr (words) // ' ', or a byte that less 9 is below 5
+      a.val[j] = vorrq_u8(vceqq_u8(b, vdupq_n_u8(' ')),
+                          vcltq_u8(vsubq_u8(b, vdupq_n_u8(9)), vdupq_n_u8(5)));
+    else
+      a.val[j] = vceqq_u8(b, vdupq_n_u8(0));
+    n.val[j] = vceqq_u8(b, vdupq_n_u8('\n'));
   }
-  s = movemask(ws);
-  l = movemask(nl);
-  z = movemask(nul);
+  s = z = 0;
+  (words ? s : z) = movemask(a);
+  l = movemask(n);
 }
 #endif
 
-// The line feeds before each of nb blocks, and on a vector level their masks,
-// as the plain readers test: space() (' ', or the bytes whose value less 9 is
-// below 5), '\n', 0. Apart from the loops, which it would cost registers.
+// The line feeds before each of nb blocks, and on a vector level the masks
+// that the reader of words or of lines tests: white space (as space() says),
+// or '\n' and 0. Apart from the loops, which it would cost registers.
+template <bool words>
 __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
   const unsigned char *p = c->p;
   uint32_t lines = 0;
@@ -174,10 +230,13 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
 #if defined(__x86_64__) || defined(__aarch64__)
     if constexpr (here != level::plain) {
       uint64_t s, l, z; // in registers: a store to a mask may alias p
-      sortblock(p, s, l, z);
-      c->ws[k + 1] = s;
-      c->nl[k + 1] = l;
-      c->nul[k + 1] = z;
+      sortblock<words>(p, s, l, z);
+      if constexpr (words) {
+        c->ws[k + 1] = s;
+      } else {
+        c->nl[k + 1] = l;
+        c->nul[k + 1] = z;
+      }
       lines += static_cast<uint32_t>(__builtin_popcountll(l));
       continue;
     }
@@ -191,19 +250,25 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
 }
 
 #if defined(__x86_64__)
+// The shuffle that moves 16 bytes right by 16 - n lanes, from right + n.
+const unsigned char right[32] = {128, 128, 128, 128, 128, 128, 128, 128,
+                                 128, 128, 128, 128, 128, 128, 128, 128,
+                                 0,   1,   2,   3,   4,   5,   6,   7,
+                                 8,   9,   10,  11,  12,  13,  14,  15};
+
 // digits() on a vector level: the bytes less '0' moved right by 16 - n lanes
 // (a shuffle loaded from `right`: worked out from n, it took 5% of bitxor's
 // time), each 0 to 9, combined in pairs (times 10 and 1), fours, eights.
 inline bool digits16(const unsigned char *s, size_t n, unsigned long long *v) {
-  static const unsigned char right[32] = {
-      128, 128, 128, 128, 128, 128, 128, 128, 128, 128, 128,
-      128, 128, 128, 128, 128, 0,   1,   2,   3,   4,   5,
-      6,   7,   8,   9,   10,  11,  12,  13,  14,  15};
   __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-  x = _mm_sub_epi8(x, _mm_set1_epi8('0'));
+  x = _mm_sub_epi8(x, _mm_load_si128(reinterpret_cast<const __m128i *>(
+                          splat.v[unsigned('0')].b)));
   x = _mm_shuffle_epi8(
       x, _mm_loadu_si128(reinterpret_cast<const __m128i *>(right + n)));
-  __m128i ok = _mm_cmpeq_epi8(_mm_min_epu8(x, _mm_set1_epi8(9)), x);
+  __m128i ok = _mm_cmpeq_epi8(
+      _mm_min_epu8(
+          x, _mm_load_si128(reinterpret_cast<const __m128i *>(splat.v[9].b))),
+      x);
   x = _mm_maddubs_epi16(x, _mm_set1_epi16(10 + (1 << 8)));
   x = _mm_madd_epi16(x, _mm_set1_epi32(100 + (1 << 16)));
   x = _mm_packus_epi32(x, x);
@@ -249,6 +314,52 @@ inline bool digits(const unsigned char *s, size_t n, unsigned long long *v) {
   return ok;
 }
 
+#if defined(__x86_64__)
+#define LOAD32(k) _mm256_load_si256(reinterpret_cast<const __m256i *>((k).b))
+
+// digits16() of two numbers at once, one in each half of a 32-byte vector,
+// each value then compared with hi there too.
+inline bool digits32(const unsigned char *s, size_t n, const unsigned char *t,
+                     size_t m, unsigned long long hi, unsigned long long *v,
+                     unsigned long long *u) {
+  __m256i x = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(t),
+                                  reinterpret_cast<const __m128i *>(s));
+  __m256i r = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(right + m),
+                                  reinterpret_cast<const __m128i *>(right + n));
+  x = _mm256_shuffle_epi8(_mm256_sub_epi8(x, LOAD32(splat.v[unsigned('0')])),
+                          r);
+  __m256i ok = _mm256_cmpeq_epi8(_mm256_min_epu8(x, LOAD32(splat.v[9])), x);
+  x = _mm256_maddubs_epi16(x, _mm256_set1_epi16(10 + (1 << 8)));
+  x = _mm256_madd_epi16(x, _mm256_set1_epi32(100 + (1 << 16)));
+  x = _mm256_packus_epi32(x, x);
+  x = _mm256_madd_epi16(x, _mm256_set1_epi32(10000 + (1 << 16)));
+  // Word 0 of each half: the first eight digits and the last eight.
+  x = _mm256_add_epi64(_mm256_mul_epu32(x, _mm256_set1_epi64x(100000000)),
+                       _mm256_srli_epi64(x, 32));
+  __m256i over = _mm256_cmpgt_epi64(
+      x, hi == 0xffffffff ? LOAD32(below32)
+                          : _mm256_set1_epi64x(static_cast<long long>(hi)));
+  *v = static_cast<unsigned long long>(
+      _mm_cvtsi128_si64(_mm256_castsi256_si128(x)));
+  *u = static_cast<unsigned long long>(
+      _mm_cvtsi128_si64(_mm256_extracti128_si256(x, 1)));
+  return _mm256_movemask_epi8(_mm256_andnot_si256(over, ok)) == -1;
+}
+#endif
+
+// The values *v and *u of the n digits at s and the m at t (1 to 16 each; 16
+// read from each), each at most hi: false if any byte is no digit, or a value
+// is over.
+inline bool digits2(const unsigned char *s, size_t n, const unsigned char *t,
+                    size_t m, unsigned long long hi, unsigned long long *v,
+                    unsigned long long *u) {
+#if defined(__x86_64__)
+  if constexpr (here >= level::avx2)
+    return digits32(s, n, t, m, hi, v, u);
+#endif
+  return digits(s, n, v) & digits(t, m, u) & (*v <= hi) & (*u <= hi);
+}
+
 // What the token and line readers share: the chunk, reading on, and the line
 // of the marked byte (fixed when the chunk goes). A local of the loop beside
 // its writer, both in registers; a call that may read on takes the writer.
@@ -260,12 +371,13 @@ protected:
   bool inside = false;  // it lies in chunk c;
   int64_t markline = 1; // else its line (1 before the first)
 
-  // Reads on from byte 0 of the next chunk; false at the end of the input.
-  INLINED bool refill(out &w) {
+  // Reads on from byte 0 of the next chunk, classified for words or lines;
+  // false at the end of the input.
+  template <bool words> INLINED bool refill(out &w) {
     markline = line();
     inside = false;
     w.flush();
-    classify(c, readchunk());
+    classify<words>(c, readchunk());
     at = 0;
     return c->n > 0;
   }
@@ -343,7 +455,81 @@ class tokens : public reader {
     return numread::got;
   }
 
+  // The first white space at or after byte p, or p + 57 or more where none
+  // is in the 57 bytes from p: one load of the ws bits from p on.
+  INLINED size_t endof(size_t p) const {
+    uint64_t x;
+    memcpy(&x, reinterpret_cast<const unsigned char *>(c->ws + 1) + p / 8, 8);
+    return p + static_cast<size_t>(__builtin_ctzll(x >> (p & 7) | 1ULL << 56));
+  }
+
 public:
+  // The next two tokens as numbers from lo (0 or more) to hi, where both are
+  // of 1 to 16 digits and end in this chunk, as most pairs do, and `take` of
+  // the two is true: true, the reader on the second. Otherwise false, and
+  // nothing moved: next() and num() then take them one at a time, and tell
+  // why. The two are read at once.
+  template <class T, class F> INLINED bool two(T lo, T hi, T *a, T *b, F take) {
+    static_assert(sizeof(T) <= 4, "a token's value stops at 2^40");
+    if (static_cast<long long>(lo) < 0 || lo > hi)
+      misuse("two() takes bounds 0 <= lo <= hi");
+    size_t p1, e1, p2, e2;
+    uint64_t m = pend;
+    size_t k = blk;
+    if constexpr (here == level::plain) {
+      size_t p = from; // as next() goes on from there
+      while (!space(c->p[p]))
+        p++;
+      while (p < c->n && space(c->p[p]))
+        p++;
+      for (p1 = e1 = p; !space(c->p[e1]);)
+        e1++;
+      for (p = e1; p < c->n && space(c->p[p]);)
+        p++;
+      for (p2 = e2 = p; !space(c->p[e2]);)
+        e2++;
+    } else {
+      while (!m)
+        if (++k < c->blocks)
+          m = starts(k);
+        else
+          return false;
+      p1 = place(k, m);
+      m &= m - 1;
+      while (!m)
+        if (++k < c->blocks)
+          m = starts(k);
+        else
+          return false;
+      p2 = place(k, m);
+      m &= m - 1;
+      e1 = endof(p1);
+      e2 = endof(p2);
+    }
+    unsigned long long x, y;
+    size_t n1 = e1 - p1, n2 = e2 - p2; // 1 to 16 each, less 1 below 16
+    const auto low = static_cast<unsigned long long>(lo);
+    if (e2 >= c->n || ((n1 - 1) | (n2 - 1)) >= 16 ||
+        !digits2(c->p + p1, n1, c->p + p2, n2,
+                 static_cast<unsigned long long>(hi), &x, &y) ||
+        (lo > 0 && (x < low || y < low)) ||
+        !take(static_cast<T>(x), static_cast<T>(y)))
+      return false;
+    blk = k;
+    pend = m;
+    mark = at = p2;
+    if constexpr (here == level::plain)
+      from = p2;
+    inside = true;
+    *a = static_cast<T>(x);
+    *b = static_cast<T>(y);
+    return true;
+  }
+
+  template <class T> INLINED bool two(T lo, T hi, T *a, T *b) {
+    return two(lo, hi, a, b, [](T, T) { return true; });
+  }
+
   // Goes to the next token; false at the end of the input. The step is taking
   // the lowest bit of `pend`, which overlaps the work on the last one.
   INLINED bool next(out &w) {
@@ -356,7 +542,7 @@ public:
           p++;
         if (p < c->n)
           break;
-        if (!refill(w))
+        if (!refill<true>(w))
           return false;
         p = 0;
         if (!c->ws[0]) // the last chunk ended inside a token, which goes on
@@ -370,7 +556,7 @@ public:
     while (!pend) {
       if (++blk < c->blocks)
         pend = starts(blk);
-      else if (refill(w))
+      else if (refill<true>(w))
         seek(0);
       else
         return false;
@@ -383,6 +569,85 @@ public:
 
   INLINED unsigned char first() const { return c->p[at]; }
 
+  // Goes to each of the next k tokens, as next() would, while f of its first
+  // byte is true: the count that f took. Fewer than k where f refused one,
+  // the reader then on it, or where the input ended (*ended set). The place
+  // is kept in locals and handed back once, where a call of next() a token
+  // kept the reader in memory.
+  template <class F> INLINED int firsts(out &w, int k, bool *ended, F f) {
+    *ended = false;
+    if constexpr (here == level::plain) {
+      int i = 0;
+      for (; i < k; i++) {
+        if (!next(w)) {
+          *ended = true;
+          break;
+        }
+        if (!f(first()))
+          break;
+      }
+      return i;
+    } else {
+      size_t b = blk;
+      const unsigned char *last = c->p; // the last token met
+      uint64_t m = pend;
+      auto on = [&](bool met) { // on the last token met
+        blk = b;
+        pend = m;
+        if (met) {
+          mark = at = static_cast<size_t>(last - c->p);
+          inside = true;
+        }
+      };
+      for (int left = k;;) {
+        // No call in this loop, which keeps its values in registers.
+        const int before = left;
+        const unsigned char *q = c->p + b * 64;
+        for (; left > 0; left--) {
+          // Two tokens of this block at a time, while it holds two.
+          for (; left >= 2 && (m & (m - 1)); left -= 2) {
+            last = q + __builtin_ctzll(m);
+            m &= m - 1;
+            if (!f(*last)) {
+              on(true);
+              return k - left;
+            }
+            last = q + __builtin_ctzll(m);
+            m &= m - 1;
+            if (!f(*last)) {
+              on(true);
+              return k - left + 1;
+            }
+          }
+          if (left == 0)
+            break;
+          while (!m && ++b < c->blocks) {
+            m = starts(b);
+            q += 64;
+          }
+          if (!m)
+            break;
+          last = q + __builtin_ctzll(m);
+          m &= m - 1;
+          if (!f(*last)) {
+            on(true);
+            return k - left;
+          }
+        }
+        on(left < before);
+        if (left <= 0)
+          return k;
+        if (!refill<true>(w)) {
+          *ended = true;
+          return k - left;
+        }
+        seek(0);
+        b = blk;
+        m = pend;
+      }
+    }
+  }
+
   // Reads the whole token, across chunks, into the chunk's `kept` and hands
   // it out; once taken (`at` past it), the same token again without reading.
   INLINED const token &take(out &w) {
@@ -394,7 +659,7 @@ public:
       size_t e = end();
       keep(t, c->p + at, e - at);
       at = e;
-      if (e < c->n || !refill(w))
+      if (e < c->n || !refill<true>(w))
         break;
     }
     seek(at);
@@ -462,7 +727,7 @@ class lines : public reader {
   INLINED bool ended(out &w) {
     if (at < c->n)
       return false;
-    bool end = !refill(w);
+    bool end = !refill<false>(w);
     lblk = 0;
     lpend = c->nl[1] | c->nul[1]; // vector levels
     return end;

@@ -26,6 +26,38 @@ int convert(unsigned char *to, const unsigned char *s, size_t n) {
   return sum;
 }
 
+#if defined(__x86_64__)
+// StringLower() and convert() on 32 bytes at once, in a vector (AVX2):
+// templates, built only where a level names them. Bytes compare as signed
+// there, so that those of 128 and above fall below every letter.
+template <class V> V StringLower(V x) {
+  V up = _mm256_and_si256(_mm256_cmpgt_epi8(x, LOAD32(splat.v['A' - 1])),
+                          _mm256_cmpgt_epi8(LOAD32(splat.v['Z' + 1]), x));
+  return _mm256_add_epi8(x, _mm256_and_si256(up, LOAD32(splat.v['a' - 'A'])));
+}
+
+// The letters' places, the others 0, summed eight at a time and then whole.
+template <class V> int convert(V x) {
+  V v = _mm256_sub_epi8(StringLower(x), LOAD32(splat.v['a' - 1]));
+  V letter = _mm256_and_si256(_mm256_cmpgt_epi8(v, _mm256_setzero_si256()),
+                              _mm256_cmpgt_epi8(LOAD32(splat.v[27]), v));
+  v = _mm256_sad_epu8(_mm256_and_si256(v, letter), _mm256_setzero_si256());
+  __m128i sum =
+      _mm_add_epi64(_mm256_castsi256_si128(v), _mm256_extracti128_si256(v, 1));
+  return _mm_cvtsi128_si32(_mm_add_epi64(sum, _mm_unpackhi_epi64(sum, sum)));
+}
+
+// 32 bytes of 255, then 32 of 0: from 32 - n on, n bytes kept.
+struct firstbytes {
+  unsigned char b[64];
+  constexpr firstbytes() : b() {
+    for (int i = 0; i < 32; i++)
+      b[i] = 255;
+  }
+};
+constexpr firstbytes upto;
+#endif
+
 // The sum of the decimal digits of v, which is greater than 9. The digits are
 // written by hand, the same text as "%d" gives.
 int sumdig(int v) {
@@ -44,17 +76,18 @@ int sumdig(int v) {
 // The most that lettersum() gives: `readable` letters, each at most z's 26.
 const int mostsum = readable * 26;
 
-// The digit of a letter sum v up to mostsum: v replaced by sumdig(v) while it
-// is greater than 9. Worked out once for each v, since every name needs one.
-int digit(int v) {
-  static unsigned char known[mostsum + 1]; // the digit plus 1, once known
-  if (!known[v]) {
+// The digit of each letter sum v up to mostsum: v replaced by sumdig(v)
+// while it is greater than 9. Worked out before the first name, since every
+// name needs one.
+unsigned char digits[mostsum + 1];
+
+void finddigits() {
+  for (int v = 0; v <= mostsum; v++) {
     int d = v;
     while (d > 9)
       d = sumdig(d);
-    known[v] = static_cast<unsigned char>(d + 1);
+    digits[v] = static_cast<unsigned char>(d);
   }
-  return known[v] - 1;
 }
 
 // The letter sum of n bytes (at most `readable`) at s, which are the
@@ -62,6 +95,15 @@ int digit(int v) {
 // which the bytes past the n are zero: loops of a fixed length, which vectorise
 // without a branch on n. The sum is at most mostsum.
 int lettersum(const unsigned char *s, size_t n) {
+#if defined(__x86_64__)
+  if constexpr (here >= level::avx2) {
+    static_assert(readable == 32, "a piece has 32 bytes readable");
+    return convert(_mm256_and_si256(
+        _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s)),
+        _mm256_loadu_si256(
+            reinterpret_cast<const __m256i *>(upto.b + 32 - n))));
+  }
+#endif
   unsigned char c[readable];
   const auto end = static_cast<unsigned char>(n); // to compare bytes
   for (unsigned char i = 0; i < readable; i++) {
@@ -76,14 +118,14 @@ int lettersum(const unsigned char *s, size_t n) {
 // zero byte. A long line comes a chunk at a time, and its letter sum is
 // reduced to one digit piece by piece, which keeps the digit that the whole
 // sum would give (digit sums keep the value modulo 9 and keep it positive),
-// so that a line of any length fits an int.
-// Inlined into the loop: called, it took 1.3 times the instructions.
-__attribute__((always_inline)) inline int name(out &w, lines &in) {
+// so that a line of any length fits an int. Inlined into the loop, where a
+// call would keep the reader and the writer in memory.
+INLINED int name(out &w, lines &in) {
   if (!in.open(w))
     return -1;
   piece s = in.next(w);
   if (s.end == ending::linefeed && s.n < readable) // most names
-    return digit(lettersum(s.p, s.n));
+    return digits[lettersum(s.p, s.n)];
   int v = 0;
   unsigned char c[4096];
   for (;;) {
@@ -126,6 +168,7 @@ void answers() {
 // runs on the widest unit.
 int loop() {
   answers();
+  finddigits();
   lines in;
   out w;
   int x, y;

@@ -154,7 +154,8 @@ void checkoutu() {
 
 // A chunk of random bytes, white space, line feeds and zero bytes among
 // them, and a length that ends inside a block: on a vector level each bit of
-// the masks says what space(), == '\n' and == 0 say of its byte; on every
+// the masks for words and for lines says what space(), == '\n' and == 0
+// say of its byte; on every
 // level the count of line feeds before each block, and lineat(), count them.
 void checkchunk() {
   std::mt19937 rnd(7);
@@ -169,7 +170,9 @@ void checkchunk() {
     memset(c->p + n, ' ', chunk::pad);
     c->n = n;
     c->blocks = (n + 63) / 64;
-    classify(c, c->blocks);
+    classify<true>(c, c->blocks); // white space
+    const std::vector<uint64_t> ws(c->ws, c->ws + c->blocks + 1);
+    classify<false>(c, c->blocks); // line feeds and zero bytes
     int64_t line = 1;
     for (size_t i = 0; i < n; i++) {
       if (i % 64 == 0) {
@@ -180,7 +183,7 @@ void checkchunk() {
       if constexpr (here != level::plain) {
         const int b = c->p[i];
         const size_t k = i / 64 + 1, bit = i % 64;
-        ASSERT_EQ(c->ws[k] >> bit & 1, space(b) ? 1u : 0u) << "byte " << i;
+        ASSERT_EQ(ws[k] >> bit & 1, space(b) ? 1u : 0u) << "byte " << i;
         ASSERT_EQ(c->nl[k] >> bit & 1, b == '\n' ? 1u : 0u) << "byte " << i;
         ASSERT_EQ(c->nul[k] >> bit & 1, b == 0 ? 1u : 0u) << "byte " << i;
       }

@@ -38,30 +38,42 @@ table<kids> child;
 // cannot hold stops there. Inlined: a call would keep the reader and the
 // writer in memory through the loop.
 template <class T>
-__attribute__((always_inline)) inline void
-need(out &w, const tokens &in, int64_t item, int n, table<T> &t, size_t k,
-     bool zero = false) {
+INLINED void need(out &w, const tokens &in, int64_t item, int n, table<T> &t,
+                  size_t k, bool zero = false) {
   if (k >= t.room && !grow(t.p, t.room, k, static_cast<size_t>(n) + 1, zero))
     fail(w, in, item).say("out of memory for a tree of %d nodes", n);
 }
 
 // Reads the n labels of one order into seq, each from 1 to n and each once;
-// with a root, the order must begin with it. The tables are held in locals,
+// with a root, the order must begin with it. Two labels at a time where the
+// reader can, and where they need no check that fails and no table that
+// grows; else one, which finds what is wrong. The tables are held in locals,
 // which a store to `seen` would otherwise make the compiler load again.
-// Inlined into the loop: called, it took 1.1 times the instructions.
-__attribute__((always_inline)) inline void readseq(out &w, tokens &in,
-                                                   int64_t item,
-                                                   table<int> &seq, int n,
-                                                   const char *name, int root) {
+// Inlined into the loop, where a call would keep the reader and the writer
+// in memory.
+INLINED void readseq(out &w, tokens &in, int64_t item, table<int> &seq, int n,
+                     const char *name, int root) {
   int *s = seq.p;
   unsigned char *met = seen.p;
   size_t room = seq.room, labels = seen.room;
-  for (int i = 0; i < n; i++) {
+  for (int i = 0; i < n;) {
+    int u, v;
+    if (i + 1 < n && static_cast<size_t>(i) + 1 < room &&
+        in.two(1, n, &u, &v, [&](int a, int b) INLINED_LAMBDA {
+          return static_cast<size_t>(a > b ? a : b) < labels && !met[a] &&
+                 !met[b] && a != b && (i > 0 || !root || a == root);
+        })) {
+      met[u] = met[v] = 1;
+      s[i] = u;
+      s[i + 1] = v;
+      i += 2;
+      continue;
+    }
     if (!in.next(w))
       fail(w, in, item)
           .say("input ends before the %d label%s of the %s", n,
                n == 1 ? "" : "s", name);
-    int v = in.num(w, 1, n, item, "label");
+    v = in.num(w, 1, n, item, "label");
     if (static_cast<size_t>(v) >= labels) {
       need(w, in, item, n, seen, static_cast<size_t>(v), true);
       met = seen.p;
@@ -79,7 +91,7 @@ __attribute__((always_inline)) inline void readseq(out &w, tokens &in,
       room = seq.room;
     }
     met[v] = 1;
-    s[i] = v;
+    s[i++] = v;
   }
   for (int i = 0; i < n; i++)
     met[s[i]] = 0;
@@ -103,10 +115,9 @@ struct labeltext {
 };
 constexpr labeltext text;
 
-// Inlined into the loop: called, it took 1.09 times as long on trees of 5
-// nodes at AVX2.
-__attribute__((always_inline)) inline void prg(out &w, tokens &in, int64_t item,
-                                               int n) {
+// Inlined into the loop, where a call would keep the reader and the writer
+// in memory.
+INLINED void prg(out &w, tokens &in, int64_t item, int n) {
   readseq(w, in, item, bfs, n, "breadth-first order", 0);
   readseq(w, in, item, dfs, n, "pre-order", bfs.p[0]);
   const size_t all = static_cast<size_t>(n);
