@@ -11,11 +11,13 @@ namespace {
 struct masks {
   unsigned mask[32];
   alignas(32) int shift[32];
-  alignas(32) int one[8]; // the low bit of each of eight digits
-  constexpr masks() : mask(), shift(), one() {
+  alignas(32) int down[32]; // -shift[k]: NEON shifts right by a negative
+  alignas(32) int one[8];   // the low bit of each of eight digits
+  constexpr masks() : mask(), shift(), down(), one() {
     for (int k = 0; k < 32; k++) {
       mask[k] = 0x80000000u >> k;
       shift[k] = 31 - k;
+      down[k] = k - 31;
     }
     for (int &x : one)
       x = 1;
@@ -40,6 +42,15 @@ void itobin(unsigned x, int *bin) {
                                     EIGHT(bit.one)));
     return;
   }
+#elif defined(__aarch64__)
+  if constexpr (here != level::plain) { // four digits at a time
+    const uint32x4_t v = vdupq_n_u32(x), one = vdupq_n_u32(1);
+    for (int k = 0; k < 32; k += 4)
+      vst1q_s32(bin + k,
+                vreinterpretq_s32_u32(vandq_u32(
+                    vshlq_u32(v, vld1q_s32(bit.down + k)), one)));
+    return;
+  }
 #endif
   for (int k = 0; k < 32; k++)
     bin[k] = (x & bit.mask[k]) != 0;
@@ -51,6 +62,12 @@ void mkres(const int *bin1, const int *bin2, int *res) {
   if constexpr (here >= level::avx2) {
     for (int k = 0; k < 32; k += 8)
       PUT(res + k, _mm256_xor_si256(EIGHT(bin1 + k), EIGHT(bin2 + k)));
+    return;
+  }
+#elif defined(__aarch64__)
+  if constexpr (here != level::plain) {
+    for (int k = 0; k < 32; k += 4)
+      vst1q_s32(res + k, veorq_s32(vld1q_s32(bin1 + k), vld1q_s32(bin2 + k)));
     return;
   }
 #endif
@@ -77,6 +94,16 @@ unsigned creatnum(const int *bin) {
                                                 13, 12, 7, 6, 5, 4, 11, 10, 9,
                                                 8, 3, 2, 1, 0));
     return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_slli_epi16(x, 7)));
+  }
+#elif defined(__aarch64__)
+  // With NEON, each digit moved up to its place, four at a time, and the
+  // places added, which no two digits share.
+  if constexpr (here != level::plain) {
+    uint32x4_t x = vdupq_n_u32(0);
+    for (int k = 0; k < 32; k += 4)
+      x = vorrq_u32(x, vshlq_u32(vreinterpretq_u32_s32(vld1q_s32(bin + k)),
+                                 vld1q_s32(bit.shift + k)));
+    return vaddvq_u32(x);
   }
 #endif
   unsigned x = 0;
