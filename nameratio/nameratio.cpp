@@ -47,6 +47,24 @@ template <class V> int convert(V x) {
   return _mm_cvtsi128_si32(_mm_add_epi64(sum, _mm_unpackhi_epi64(sum, sum)));
 }
 
+#elif defined(__aarch64__)
+// StringLower() and convert() on 16 bytes at once, with NEON: templates,
+// built only where a level names them. A byte less 'A' (or less 1, for a
+// letter's place) that is at most 25 is a letter: bytes below wrap above.
+template <class V> V StringLower(V x) {
+  const V up = vcleq_u8(vsubq_u8(x, vdupq_n_u8('A')), vdupq_n_u8(25));
+  return vaddq_u8(x, vandq_u8(up, vdupq_n_u8('a' - 'A')));
+}
+
+// The letters' places, the others 0, summed across the vector.
+template <class V> int convert(V x) {
+  const V v = vsubq_u8(StringLower(x), vdupq_n_u8('a' - 1));
+  const V letter = vcleq_u8(vsubq_u8(v, vdupq_n_u8(1)), vdupq_n_u8(25));
+  return vaddlvq_u8(vandq_u8(v, letter));
+}
+#endif
+
+#if defined(__x86_64__) || defined(__aarch64__)
 // 32 bytes of 255, then 32 of 0: from 32 - n on, n bytes kept.
 struct firstbytes {
   unsigned char b[64];
@@ -102,6 +120,12 @@ int lettersum(const unsigned char *s, size_t n) {
         _mm256_loadu_si256(reinterpret_cast<const __m256i *>(s)),
         _mm256_loadu_si256(
             reinterpret_cast<const __m256i *>(upto.b + 32 - n))));
+  }
+#elif defined(__aarch64__)
+  if constexpr (here != level::plain) { // the two halves of the 32 bytes
+    static_assert(readable == 32, "a piece has 32 bytes readable");
+    return convert(vandq_u8(vld1q_u8(s), vld1q_u8(upto.b + 32 - n))) +
+           convert(vandq_u8(vld1q_u8(s + 16), vld1q_u8(upto.b + 48 - n)));
   }
 #endif
   unsigned char c[readable];
