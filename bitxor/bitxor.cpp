@@ -136,7 +136,7 @@ int loop() {
     mkres(bin1, bin2, res);
     w.hold(creatnum(res));
   }
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace

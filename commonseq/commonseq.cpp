@@ -472,7 +472,7 @@ int loop() {
         w.outc(*c);
     }
   }
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace

@@ -133,7 +133,7 @@ int loop() {
                quoted(in.take(o)).s);
     o.outl(die.top.line(at / 256, 2));
   }
-  return o.flush();
+  return o.finish();
 }
 
 } // namespace

@@ -231,7 +231,7 @@ int loop() {
     w.outu(static_cast<unsigned>(nums[found]), '/');
     w.outu(static_cast<unsigned>(dens[found]), '\n');
   }
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace

@@ -124,13 +124,20 @@ struct out : once {  // one a loop
       *o++ = end;
   }
 
-  // Every answer out to the kernel, the held one last, by ohand() (inlined at
-  // each wait, it took bitxor 1.06 times as long: best of 21, 100.8 ms against
-  // 94.8), and standard output checked: before each wait; main's 0 at the end.
-  INLINED int flush() {
+  // Every answer out to the kernel, the held one last, by ohand() (out of
+  // line: inlined at each wait, it took bitxor longer), and standard output
+  // checked: before each wait.
+  INLINED void flush() {
     o = ohand(o, held, due);
     held = false;
-    return closeout();
+    closeout();
+  }
+
+  // At the end of the input: flush(), and main's status, 0 (a failed write
+  // has stopped the program).
+  INLINED int finish() {
+    flush();
+    return 0;
   }
 
   // Holds back the answer v, a number on a line, and writes the one held

@@ -170,7 +170,7 @@ inline uint64_t white(const v64 &x) {
 // The masks of the 64 bytes at p, a vector at a time: white space for the
 // reader of words, zero bytes for the reader of lines, and line feeds.
 template <bool words>
-inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
+inline void blockmasks(const unsigned char *p, uint64_t &s, uint64_t &l,
                       uint64_t &z) {
   s = l = z = 0;
   for (unsigned i = 0; i < 64; i += sizeof(lanes)) {
@@ -199,7 +199,7 @@ inline uint64_t movemask(const uint8x16x4_t &v) {
 // The masks of the 64 bytes at p, sixteen at a time: white space for the
 // reader of words, zero bytes for the reader of lines, and line feeds.
 template <bool words>
-inline void sortblock(const unsigned char *p, uint64_t &s, uint64_t &l,
+inline void blockmasks(const unsigned char *p, uint64_t &s, uint64_t &l,
                       uint64_t &z) {
   const uint8x16x4_t x = vld4q_u8(p);
   uint8x16x4_t a, n;
@@ -230,7 +230,7 @@ __attribute__((noinline)) inline void classify(chunk *c, size_t nb) {
 #if defined(__x86_64__) || defined(__aarch64__)
     if constexpr (here != level::plain) {
       uint64_t s, l, z; // in registers: a store to a mask may alias p
-      sortblock<words>(p, s, l, z);
+      blockmasks<words>(p, s, l, z);
       if constexpr (words) {
         c->ws[k + 1] = s;
       } else {

@@ -198,7 +198,7 @@ int loop() {
   int x, y;
   while ((x = name(w, in)) >= 0 && (y = name(w, in)) >= 0)
     w.outl(memo.line(10 * x + y, size_t(memo.row[10 * x + y][longest])));
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace

@@ -11,6 +11,6 @@ int loop() {
   for (int64_t item = 1; in.nextint(w, item, &v, "value"); item++)
     if (v < 0)
       fail(w, in, item);
-  return w.flush();
+  return w.finish();
 }
 LEVEL_END

@@ -45,7 +45,7 @@ int loop() {
       fail(w, in, item).say("a number with a leading zero");
     w.outu(2 * v, '\n');
   }
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace

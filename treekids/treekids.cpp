@@ -163,17 +163,19 @@ INLINED void prg(out &w, tokens &in, int64_t item, int n) {
   //   any tree had both orders, this one would: its levels rise along bfs
   //   where those given here do, perhaps more, and the fewest, given here,
   //   fit as well (the exhaustive test of small trees checks it).
-  // The pass needs nothing else; at, no longer needed by label, holds the
-  // last label of each level. The children of bfs[h] then follow in bfs
-  // right after those of bfs[h - 1], in order, from bfs[1] on.
-  at[1] = d[0];
+  // The pass needs nothing else; `last`, the table of `at`, which is no
+  // longer needed by label, holds the last label of each level. The
+  // children of bfs[h] then follow in bfs right after those of bfs[h - 1],
+  // in order, from bfs[1] on.
+  int *const last = at;
+  last[1] = d[0];
   for (int j = 1; j < n; j++) {
     int v = d[j], lj = l[j];
     if (lj > l[j - 1] + 1)
       fail(w, in, item)
           .say("no tree has this breadth-first order and this pre-order");
-    ch[at[lj - 1]].count++;
-    at[lj] = v;
+    ch[last[lj - 1]].count++;
+    last[lj] = v;
   }
   for (int h = 0, f = 1; h < n; h++) {
     kids &r = ch[b[h]];
@@ -221,7 +223,7 @@ int loop() {
   for (int64_t item = 1; in.nextint(w, item, &n, "node count"); item++)
     if (n > 0)
       prg(w, in, item, n);
-  return w.flush();
+  return w.finish();
 }
 
 } // namespace
