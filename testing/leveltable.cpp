@@ -3,12 +3,11 @@
 //
 //   set NAME QEMU HERE    each instruction set, qemu-user's name of it, and
 //                         HERE 1 where this processor and system run it
-//   level NAME HERE SETS  each level, and its sets joined by commas ("-"
-//                         for none), the plain level first
+//   level NAME HERE SETS  each level of this processor's kind, the plain
+//                         level first, HERE 1 up to the widest that it
+//                         runs, and its sets joined by commas ("-" for none)
 //
-// The build makes it beside the programs' folder (build/leveltable). A
-// level above plain has HERE 1 only where the build has it, as the programs'
-// --version says: on x86-64.
+// The build makes it beside the programs' folder (build/leveltable).
 #include <cstdio>
 
 #include "level.hpp"
