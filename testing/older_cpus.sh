@@ -27,8 +27,8 @@
 # instruction under -cpu Nehalem, on SSE4.2's crc32 under -cpu core2duo, and
 # on an AVX-512 one under every model. The script checks that first, each
 # time, with a probe of its own. The inputs: each program's example.in, and
-# random cases from its generator, NAME/NAME_gen.cpp (testing/gen.hpp), from
-# fixed seeds, some with a fault in the middle.
+# random cases from its generator, some with a fault in the middle
+# (caseinputs, testing/programs.sh).
 set -euo pipefail
 src=$(cd "$1" && pwd) build=$(cd "$2" && pwd)
 bin=$build/bin table=$build/leveltable
@@ -129,14 +129,8 @@ done
 start=$SECONDS runs=0
 for p in $(programs "$src"); do
   [ -x "$bin/$p" ] || fail "$bin/$p is not there; build the programs first"
-  cp "$src/$p/example.in" "$tmp/$p.0.in"
-  g++ -O2 -std=c++17 -I"$src/testing" -o "$tmp/gen" "$src/$p/${p}_gen.cpp"
-  for seed in 1 2 3 4; do
-    fault=
-    if [ $seed -gt 2 ]; then fault=fault; fi
-    "$tmp/gen" --random $seed $fault >"$tmp/$p.$seed.in" ||
-      fail "$p/${p}_gen.cpp makes no random cases"
-  done
+  caseinputs "$src" "$tmp" "$p" ||
+    fail "$p/${p}_gen.cpp makes no random cases"
   for in in "$tmp/$p".*.in; do
     s=0
     "$bin/$p" <"$in" >"$tmp/want.out" 2>"$tmp/want.err" || s=$?

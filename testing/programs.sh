@@ -9,3 +9,19 @@ programs() {
     if [ -f "$d/$n.cpp" ] && [ -f "$d/$n.1" ]; then echo "$n"; fi
   done
 }
+
+# The inputs on which a build is held to another: program $3's example.in and
+# random cases from its generator, NAME/NAME_gen.cpp (testing/gen.hpp), from
+# fixed seeds, 3 and 4 with a fault in the middle; written as DIR/NAME.N.in
+# (0 the example, else the seed) for the source tree at $1 and folder DIR at
+# $2. Returns 1 where the generator makes no cases.
+caseinputs() {
+  local seed fault
+  cp "$1/$3/example.in" "$2/$3.0.in"
+  g++ -O2 -std=c++17 -I"$1/testing" -o "$2/gen" "$1/$3/${3}_gen.cpp"
+  for seed in 1 2 3 4; do
+    fault=
+    if [ $seed -gt 2 ]; then fault=fault; fi
+    "$2/gen" --random $seed $fault >"$2/$3.$seed.in" || return 1
+  done
+}
