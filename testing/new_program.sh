@@ -108,9 +108,10 @@ TEST(Twice, MatchesSums) {
     in += std::to_string(v) + (i % 7 ? " " : "\n");
     want += std::to_string(static_cast<unsigned long long>(v) + v) + "\n";
   }
-  for (const auto &[label, p] : builds(PROGRAM)) {
-    SCOPED_TRACE(label);
-    Result r = run(p, in);
+  for (const variant &v : variants(PROGRAM)) {
+    atlevel at(v);
+    SCOPED_TRACE(v.label);
+    Result r = run(v.path, in);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, want);
