@@ -135,7 +135,8 @@ inline bool digits2(const unsigned char *s, size_t n, const unsigned char *t,
   if constexpr (here >= level::avx2)
     return digits32(s, n, t, m, hi, v, u);
 #endif
-  return digits(s, n, v) & digits(t, m, u) & (*v <= hi) & (*u <= hi);
+  const bool a = digits(s, n, v), b = digits(t, m, u); // both, no branch
+  return a & b & (*v <= hi) & (*u <= hi);
 }
 
 LEVEL_END
