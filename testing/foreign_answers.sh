@@ -27,20 +27,14 @@ for p in $(programs "$src"); do
     sed -n 's/.*; the levels: //p')
   [ -n "$levels" ] || fail "$far/$p names no levels"
   for in in "$tmp/$p".*.in; do
-    s=0
-    "$bin/$p" <"$in" >"$tmp/want.out" 2>"$tmp/want.err" || s=$?
-    echo $s >"$tmp/want.status"
+    runto "$tmp/want" "$in" "$bin/$p"
     for l in $levels; do
-      s=0
-      FILTERS_LEVEL=$l $emulator "$far/$p" <"$in" >"$tmp/has.out" \
-        2>"$tmp/has.err" || s=$?
-      echo $s >"$tmp/has.status"
-      for f in out err status; do
-        cmp -s "$tmp/want.$f" "$tmp/has.$f" ||
-          fail "$p on ${in##*/} (seed in its name; 0 is example.in) at" \
-            "level $l: its standard $f differs from this machine's:" \
-            "$(head -c 300 "$tmp/has.err")"
-      done
+      FILTERS_LEVEL=$l runto "$tmp/has" "$in" $emulator "$far/$p"
+      f=$(differs "$tmp/want" "$tmp/has")
+      [ -z "$f" ] ||
+        fail "$p on ${in##*/} (seed in its name; 0 is example.in) at" \
+          "level $l: its standard $f differs from this machine's:" \
+          "$(head -c 300 "$tmp/has.err")"
       runs=$((runs + 1))
     done
   done

@@ -132,21 +132,15 @@ for p in $(programs "$src"); do
   caseinputs "$src" "$tmp" "$p" ||
     fail "$p/${p}_gen.cpp makes no random cases"
   for in in "$tmp/$p".*.in; do
-    s=0
-    "$bin/$p" <"$in" >"$tmp/want.out" 2>"$tmp/want.err" || s=$?
-    echo $s >"$tmp/want.status"
+    runto "$tmp/want" "$in" "$bin/$p"
     for c in $cpus; do
       cpu=${c%:*}
-      s=0
-      qemu-x86_64 -cpu "$cpu" "$bin/$p" <"$in" >"$tmp/has.out" \
-        2>"$tmp/has.err" || s=$?
-      echo $s >"$tmp/has.status"
-      for f in out err status; do
-        cmp -s "$tmp/want.$f" "$tmp/has.$f" ||
-          fail "$p on ${in##*/} (seed in its name; 0 is example.in):" \
-            "its standard $f under -cpu $cpu differs from this machine's:" \
-            "$(head -c 300 "$tmp/has.err")"
-      done
+      runto "$tmp/has" "$in" qemu-x86_64 -cpu "$cpu" "$bin/$p"
+      f=$(differs "$tmp/want" "$tmp/has")
+      [ -z "$f" ] ||
+        fail "$p on ${in##*/} (seed in its name; 0 is example.in):" \
+          "its standard $f under -cpu $cpu differs from this machine's:" \
+          "$(head -c 300 "$tmp/has.err")"
       runs=$((runs + 1))
     done
   done

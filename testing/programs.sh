@@ -25,3 +25,20 @@ caseinputs() {
     "$2/gen" --random $seed $fault >"$2/$3.$seed.in" || return 1
   done
 }
+
+# One run of the command "${@:3}" on input file $2: its standard output,
+# standard error and exit status in $1.out, $1.err and $1.status.
+runto() {
+  local s=0
+  "${@:3}" <"$2" >"$1.out" 2>"$1.err" || s=$?
+  echo $s >"$1.status"
+}
+
+# The first of out, err and status in which runs $1 and $2 (of runto) differ,
+# or nothing where they agree.
+differs() {
+  local f
+  for f in out err status; do
+    cmp -s "$1.$f" "$2.$f" || { echo $f && return; }
+  done
+}
