@@ -60,6 +60,13 @@ int cpulevel() {
   return l;
 }
 
+int levelof(const char *name) {
+  int l = 0;
+  while (l < level::count && strcmp(name, levelname[l]) != 0)
+    l++;
+  return l;
+}
+
 choice choose(int built) {
   choice c{0, cpulevel(), nullptr};
   c.top = c.top < built ? c.top : built - 1;
@@ -67,9 +74,7 @@ choice choose(int built) {
   const char *s = getenv(levelvar);
   if (!s || !*s) // unset, or set to nothing as `FILTERS_LEVEL= NAME` does
     return c;
-  int l = 0;
-  while (l < level::count && strcmp(s, levelname[l]) != 0)
-    l++;
+  int l = levelof(s);
   if (l == level::count) {
     token t;
     keep(t, reinterpret_cast<const unsigned char *>(s), strlen(s));

@@ -80,6 +80,7 @@ static_assert(nested(),
 extern const char *const levelname[level::count]; // for tests and bench
 uint32_t cpusets(); // the sets that this processor and system run, as mask()
 int cpulevel();     // the widest level whose sets it runs
+int levelof(const char *name); // the level so named, or level::count
 
 // The variable of the environment that lowers the level of a run, as
 // OpenSSL's capability mask does: a level's name from the table. It changes

@@ -207,14 +207,6 @@ LEVEL_END
 LEVEL_LOOP(check)
 
 #if LEVEL == 0
-// The index of the level called `name` in the table, or level::count.
-int levelof(const std::string &name) {
-  int l = 0;
-  while (l < level::count && name != levelname[l])
-    l++;
-  return l;
-}
-
 TEST(Lib, MachineReachesTheExpectedLevel) {
   const std::string expected = EXPECT_LEVEL;
   if (expected.empty())
@@ -263,7 +255,7 @@ TEST_P(Level, DigitsNumbersMasksAndLines) {
     if (lacks >> k & 1)
       names += std::string(" ") + level::sets[k].name;
   const std::string expected = EXPECT_LEVEL; // where the build names one
-  if (lacks && !expected.empty() && l <= levelof(expected))
+  if (lacks && !expected.empty() && l <= levelof(expected.c_str()))
     FAIL() << "this processor lacks" << names
            << ", where this machine must reach " EXPECT_LEVEL;
   if (lacks)

@@ -513,14 +513,6 @@ static std::vector<std::string> levelsof(const std::string &prog) {
   return v;
 }
 
-// The index of the level called `name` in the table, or level::count.
-[[maybe_unused]] static int levelof(const std::string &name) {
-  int l = 0;
-  while (l < level::count && name != levelname[l])
-    l++;
-  return l;
-}
-
 std::vector<variant> variants(const std::string &prog) {
   // Asked once for each program: under Wine a run takes some 0.1 s.
   static std::map<std::string, std::vector<variant>> known;
@@ -543,9 +535,9 @@ std::vector<variant> variants(const std::string &prog) {
               std::vector<std::string>(levelname, levelname + level::count));
     const std::string want = EXPECT_LEVEL; // where the build names one
     if (!want.empty()) {
-      EXPECT_LT(levelof(want), level::count)
+      EXPECT_LT(levelof(want.c_str()), level::count)
           << "EXPECT_LEVEL=" << want << " is no level of the table";
-      EXPECT_GE(levelof(top), levelof(want))
+      EXPECT_GE(levelof(top.c_str()), levelof(want.c_str()))
           << prog << " picks " << top << " where this machine must reach "
           << want;
     }
